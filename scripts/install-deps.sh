@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building, running and testing Tessaro needs.
+# Usage: scripts/install-deps.sh [run|test]   (test adds the tools the test suite uses)
+set -euo pipefail
+mode=${1:-run}
+
+build_pkgs=(cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-webengine-dev
+  qt6-translations-l10n qt6-qpa-plugins fonts-wqy-microhei)
+# Whole-program tests need a virtual display and a window manager; the fuzz
+# target needs clang's libFuzzer runtime.
+test_pkgs=(libgtest-dev libgmock-dev xvfb xauth x11-utils xdotool openbox
+  clang libclang-rt-14-dev)
+# Starting without a display uses Xvfb and saves a screenshot.
+run_pkgs=(xvfb xauth x11-utils)
+
+pkgs=("${build_pkgs[@]}" "${run_pkgs[@]}")
+[ "$mode" = test ] && pkgs+=("${test_pkgs[@]}")
+
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -ne 0 ] && sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -q
+"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,50 @@
+#pragma once
+// The rules shared by the money panels' numeric field arrays: the key filter
+// and key sounds, the Delete sound, select-all, Zero and Reset. Each panel
+// describes its array with index sets; the rules go by index alone.
+#include "forms/TextField.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <utility>
+
+class Voice;
+
+namespace 自定义方法 {
+// Selects the whole text, so the next typed character replaces it.
+void SelectAllText(QLineEdit *field);
+} // namespace 自定义方法
+
+struct FieldRules {
+    enum class SelectAll { OnFocus, OnClick };
+
+    QList<int> keyFilter;   // typed keys filtered and spoken
+    QList<int> deleteSound; // the Delete key says "清除"
+    SelectAll selectAll = SelectAll::OnFocus;
+    QList<int> zero;        // "归零↓" sets these to "0"
+    QList<std::pair<int, QString>> reset; // "重置↑" restores these texts
+};
+
+class FieldArray {
+public:
+    FieldArray(FieldRules rules, Voice &voice);
+
+    void add(int index, forms::TextField *field);
+    forms::TextField *field(int index) const { return fields_.value(index); }
+    QList<int> indexes() const { return fields_.keys(); }
+    const FieldRules &rules() const { return rules_; }
+
+    QString text(int index) const;
+    void setText(int index, const QString &text);
+
+    void FilterNumericKey(int index, int &keyAscii);
+    void DeleteKeySound(int index, int keyCode, Qt::KeyboardModifiers shift);
+    void ZeroOutputs();
+    void ResetInputs();
+
+private:
+    FieldRules rules_;
+    Voice &voice_;
+    QMap<int, forms::TextField *> fields_;
+};

@@ -1,0 +1,30 @@
+#include "forms/MessageBox.h"
+
+#include <QMessageBox>
+
+namespace forms {
+
+namespace {
+MessageHook &hook()
+{
+    static MessageHook h;
+    return h;
+}
+} // namespace
+
+void MsgBox(QWidget *parent, const QString &text)
+{
+    if (hook()) {
+        hook()(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tessaro"), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void setMessageHook(MessageHook h)
+{
+    hook() = std::move(h);
+}
+
+} // namespace forms
