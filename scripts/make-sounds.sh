@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Records the key and action sounds under Res/Sound with espeak-ng.
+# Debian packages: espeak-ng (with espeak-ng-data), sox.
+# Run from the repository root; every run rewrites the same files.
+#
+# The plain "cmn" voice reads Latin-looking syllables and even some Han
+# characters through its English rules, so everything is spelled in pinyin
+# with tone numbers for the "cmn-latn-pinyin" voice, and the phoneme dump is
+# checked for any switch into English before a file is kept.
+#
+# Output format is fixed so the program can mix the clips itself:
+# 16-bit signed PCM, mono, 22050 Hz, plain RIFF WAVE with a 44-byte header.
+set -euo pipefail
+
+out=Res/Sound
+voice=cmn-latn-pinyin
+speed=200      # words per minute; a bit quick so keys feel snappy
+pitch=50
+amp=120
+
+[ -d Res ] || { echo "run from the repository root" >&2; exit 1; }
+for tool in espeak-ng sox soxi; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (apt-get install espeak-ng sox)" >&2; exit 1; }
+done
+mkdir -p "$out"
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+# file name (without .wav) -> pinyin with tone numbers
+names=(0 1 2 3 4 5 6 7 8 9 点 退位 归零 清除)
+pinyin=(ling2 yi1 er4 san1 si4 wu3 liu4 qi1 ba1 jiu3 dian3 "tui4 wei4" "gui1 ling2" "qing1 chu2")
+
+for i in "${!names[@]}"; do
+  name=${names[$i]}
+  text=${pinyin[$i]}
+
+  phon=$(espeak-ng -v "$voice" -q -x "$text")
+  if [[ $phon == *"(en)"* ]]; then
+    echo "espeak-ng switched to English for '$text': $phon" >&2
+    exit 1
+  fi
+
+  espeak-ng -v "$voice" -s "$speed" -p "$pitch" -a "$amp" -w "$tmp/raw.wav" "$text"
+
+  # Trim silence at both ends (the reverse trick handles the tail), leave a
+  # few milliseconds of padding so the onset is not clipped, fade the edges
+  # to avoid clicks and normalise so all clips play at the same loudness.
+  # -R seeds everything fixed and -D skips dither: reruns give identical bytes.
+  # Two passes: fade needs the trimmed length, which sox only knows afterwards.
+  sox -R -D "$tmp/raw.wav" "$tmp/trim.wav" \
+      silence 1 0.005 0.5% reverse silence 1 0.005 0.5% reverse
+  sox -R -D "$tmp/trim.wav" \
+      -t wav -e signed-integer -b 16 -c 1 -r 22050 "$tmp/clip.wav" \
+      fade t 0.004 0 0.012 pad 0.005 0.010 norm -1
+
+  # sox writes a bare fmt+data header for this format; make sure of it, since
+  # the program reads the samples from byte 44 on.
+  size=$(stat -c %s "$tmp/clip.wav")
+  datalen=$(od -An -tu4 -j40 -N4 "$tmp/clip.wav" | tr -d ' ')
+  if [ "$(head -c 4 "$tmp/clip.wav")" != RIFF ] ||
+     [ "$(dd if="$tmp/clip.wav" bs=1 skip=36 count=4 status=none)" != data ] ||
+     [ $((size - 44)) -ne "$datalen" ]; then
+    echo "unexpected WAVE layout for $name.wav" >&2
+    exit 1
+  fi
+  mv "$tmp/clip.wav" "$out/$name.wav"
+done
+
+for name in "${names[@]}"; do
+  f=$out/$name.wav
+  # Name last: Han characters are double width and would break the columns.
+  printf '%6.3f s  %6d bytes  %s  %s\n' "$(soxi -D "$f")" "$(stat -c %s "$f")" \
+    "$(soxi -r "$f") Hz, $(soxi -b "$f") bit, $(soxi -c "$f") ch" "$name.wav"
+done
