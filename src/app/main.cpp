@@ -1,1 +1,60 @@
-int main() { return 0; }
+// Start-up: one instance per user, then the window, then the advertising
+// strip's browser once the window is on screen.
+#include "app/AdStrip.h"
+#include "app/AppFolder.h"
+#include "app/FormMain.h"
+#include "app/Settings.h"
+#include "app/SingleInstance.h"
+#include "entry/AudioVoice.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QScreen>
+#include <QTranslator>
+
+namespace {
+
+// Qt's own texts (message box buttons, context menus) in Simplified Chinese.
+void loadQtTranslations(QApplication &app, QTranslator &translator)
+{
+    if (translator.load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&translator);
+}
+
+void centre(QWidget &window)
+{
+    const QRect screen = window.screen()->availableGeometry();
+    window.move(screen.center() - window.rect().center());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Native child windows next to a web view paint black on some X servers
+    // unless Qt Quick renders in software; the web engine wants shared
+    // contexts when it is loaded later as a module.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+
+    SingleInstance instance;
+    if (!instance.EnsureSingleInstance())
+        return 0;
+
+    QTranslator translator;
+    loadQtTranslations(app, translator);
+
+    const QString appDir = appFolder();
+    AudioVoice voice(appDir);
+    Form_Main window(appDir, Settings::fromEnvironment(), voice);
+    instance.onShowRequest = [&window] { window.bringForward(); };
+    QObject::connect(&window, &Form_Main::firstPainted, &window,
+                     [&window, appDir] { window.adStrip().createBrowser(appDir); });
+
+    window.Load();
+    centre(window);
+    window.show();
+    return app.exec();
+}

@@ -1,1 +1,203 @@
-// placeholder
+// The window: its geometry from twips, the tab column and panel switching.
+#include "app/FormMain.h"
+#include "app/Tabs.h"
+#include "calc/money/StockPanel.h"
+#include "forms/PictureBox.h"
+#include "support/RecordingVoice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString builtAppDir()
+{
+    return qEnvironmentVariable("TESSARO_APP_DIR");
+}
+
+// A program folder of our own whose tab pictures a test may replace or remove.
+class AppFolderCopy {
+public:
+    AppFolderCopy()
+    {
+        QDir().mkpath(imageDir());
+        for (const char *name : {"Tab_Down.jpg", "Tab_Normal.jpg"})
+            QFile::copy(builtAppDir() + "/Res/Image/" + name, imageDir() + "/" + name);
+    }
+    QString path() const { return dir_.path(); }
+    QString imageDir() const { return dir_.path() + "/Res/Image"; }
+    void replace(const char *name, const QImage &with) const
+    {
+        QFile::remove(imageDir() + "/" + name);
+        ASSERT_TRUE(with.save(imageDir() + "/" + name, "JPG", 100));
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+QImage solid(QColor color)
+{
+    QImage image(120, 40, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+// The panel the user sees: the one that lies on top at the panel area's centre.
+QWidget *frontPanel(Form_Main &window)
+{
+    QWidget *hit = window.childAt(window.panel(0)->geometry().center());
+    for (int i = 0; i < 界面TAB::kTabCount; ++i)
+        if (window.panel(i) == hit || window.panel(i)->isAncestorOf(hit))
+            return window.panel(i);
+    return nullptr;
+}
+
+class FormMainTest : public ::testing::Test {
+protected:
+    explicit FormMainTest(QString appDir = builtAppDir()) : window(appDir, Settings::shipped(), voice)
+    {
+        window.Load();
+        window.show();
+    }
+    template <class T = QWidget> T *find(const QString &name) { return window.findChild<T *>(name); }
+    forms::PictureBox *tab(int i) { return window.tabs().picture(i); }
+
+    RecordingVoice voice;
+    Form_Main window;
+};
+
+TEST_F(FormMainTest, GeometryFollowsTheDesignInTwips)
+{
+    EXPECT_EQ(window.size(), QSize(695, 567));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the border is fixed";
+    EXPECT_EQ(window.windowTitle(), "Tessaro");
+
+    const struct {
+        const char *name;
+        QRect pixels;
+    } cases[] = {
+        {"WebBrowser_AD", {0, 0, 695, 59}},
+        {"Picture_Stock", {130, 74, 553, 483}},
+        {"Picture_Normal", {130, 74, 553, 483}},
+        {"Image_Border", {126, 68, 561, 491}},
+        {"Picture_Tab(0)", {7, 74, 120, 40}},
+        {"Picture_Tab(3)", {7, 209, 120, 40}},
+        {"Picture_Tab(4)", {7, 480, 120, 40}},
+        {"Label_Tab(6)", {14, 15, 99, 17}},
+        {"Label1", {21, 536, 97, 17}},
+    };
+    for (const auto &c : cases) {
+        QWidget *w = find(c.name);
+        ASSERT_NE(w, nullptr) << c.name;
+        EXPECT_EQ(w->geometry(), c.pixels) << c.name;
+    }
+}
+
+TEST_F(FormMainTest, StartsWithTabZeroAndItsPanelInFrontAndTheTimersSet)
+{
+    EXPECT_EQ(frontPanel(window), find("Picture_Normal"));
+    EXPECT_EQ(tab(0)->picture().toImage(), QImage(":/art/Tab_Down.jpg"));
+    EXPECT_EQ(tab(5)->picture().toImage(), QImage(":/art/Tab_Normal.jpg"));
+    EXPECT_TRUE(window.timerUpdate().isActive());
+    EXPECT_EQ(window.timerUpdate().interval(), 5000);
+    EXPECT_FALSE(window.timerLife().isActive());
+    EXPECT_EQ(window.timerLife().interval(), 1000);
+}
+
+TEST_F(FormMainTest, AnyButtonOnATabOrItsCaptionBringsItsPanelForward)
+{
+    const struct {
+        int tab;
+        bool onCaption;
+        Qt::MouseButton button;
+        const char *panel;
+    } cases[] = {
+        {7, false, Qt::LeftButton, "Picture_Stock"},
+        {5, true, Qt::LeftButton, "Picture_Car"},
+        {2, false, Qt::RightButton, "Picture_House"},
+        {9, true, Qt::MiddleButton, "Picture_Life"},
+        {3, false, Qt::LeftButton, "Picture_Loan"},
+        {0, true, Qt::RightButton, "Picture_Normal"},
+    };
+    const QImage down(builtAppDir() + "/Res/Image/Tab_Down.jpg");
+    const QImage normal(builtAppDir() + "/Res/Image/Tab_Normal.jpg");
+    for (const auto &c : cases) {
+        QWidget *target = c.onCaption ? static_cast<QWidget *>(window.tabs().caption(c.tab)) : tab(c.tab);
+        QTest::mousePress(target, c.button, {}, QPoint(5, 5));
+        EXPECT_EQ(frontPanel(window), find(c.panel)) << "tab " << c.tab;
+        for (int i = 0; i < 界面TAB::kTabCount; ++i)
+            EXPECT_EQ(tab(i)->picture().toImage(), i == c.tab ? down : normal) << "tab " << c.tab << ", picture " << i;
+    }
+}
+
+TEST_F(FormMainTest, SwitchingKeepsTypedTextAndTheFocus)
+{
+    QTest::mousePress(tab(7), Qt::LeftButton);
+    auto *price = find<QLineEdit>("Text_Stock_Value(0)");
+    ASSERT_NE(price, nullptr);
+    window.activateWindow();
+    price->setFocus();
+    QTest::keyClicks(price, "12.5");
+    ASSERT_EQ(price->text(), "12.5");
+
+    QTest::mousePress(tab(6), Qt::LeftButton);
+    QTest::mousePress(tab(7), Qt::LeftButton);
+    EXPECT_EQ(price->text(), "12.5");
+    EXPECT_EQ(QApplication::focusWidget(), price);
+}
+
+TEST(FormMainAccessibility, PanelsAreNamedAfterTheirTabs)
+{
+    RecordingVoice voice;
+    Form_Main window(builtAppDir(), Settings::shipped(), voice);
+    for (int i = 0; i < 界面TAB::kTabCount; ++i) {
+        EXPECT_EQ(window.panel(i)->accessibleName(), 界面TAB::TabColumn::captionOf(i));
+        EXPECT_EQ(window.tabs().caption(i)->text(), 界面TAB::TabColumn::captionOf(i));
+    }
+    EXPECT_EQ(window.panel(7)->objectName(), "Picture_Stock");
+}
+
+class FormMainOwnFolderTest : public ::testing::Test {
+protected:
+    RecordingVoice voice;
+    AppFolderCopy folder;
+};
+
+TEST_F(FormMainOwnFolderTest, EveryPressReadsThePictureFilesAnew)
+{
+    Form_Main window(folder.path(), Settings::shipped(), voice);
+    QTest::mousePress(window.tabs().picture(7), Qt::LeftButton);
+
+    folder.replace("Tab_Down.jpg", solid(Qt::green));
+    folder.replace("Tab_Normal.jpg", solid(Qt::blue));
+    QTest::mousePress(window.tabs().picture(7), Qt::LeftButton); // the tab already selected
+
+    const QImage down(folder.imageDir() + "/Tab_Down.jpg");
+    const QImage normal(folder.imageDir() + "/Tab_Normal.jpg");
+    EXPECT_EQ(window.tabs().picture(7)->picture().toImage(), down);
+    EXPECT_EQ(window.tabs().picture(0)->picture().toImage(), normal);
+}
+
+TEST_F(FormMainOwnFolderTest, MissingPicturesLeaveEachTabsPreviousPicture)
+{
+    Form_Main window(folder.path(), Settings::shipped(), voice);
+    QTest::mousePress(window.tabs().picture(7), Qt::LeftButton);
+    const QImage stockBefore = window.tabs().picture(7)->picture().toImage();
+    const QImage normalBefore = window.tabs().picture(0)->picture().toImage();
+
+    QFile::remove(folder.imageDir() + "/Tab_Down.jpg");
+    QFile(folder.imageDir() + "/Tab_Normal.jpg").resize(10); // unreadable
+    QTest::mousePress(window.tabs().picture(2), Qt::LeftButton);
+
+    EXPECT_EQ(frontPanel(window), window.panel(2));
+    EXPECT_EQ(window.tabs().picture(7)->picture().toImage(), stockBefore);
+    EXPECT_EQ(window.tabs().picture(0)->picture().toImage(), normalBefore);
+    EXPECT_FALSE(window.tabs().picture(2)->picture().isNull());
+}
+
+} // namespace

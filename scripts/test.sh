@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what the tests need, builds Tessaro and runs every test: the main
+# build, the same tests under address and undefined-behaviour sanitizers, and
+# a bounded fuzz run of the number readers.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc)
+
+"$root/scripts/install-deps.sh" test
+
+build_and_test() { # dir, ctest arguments..., -- cmake arguments...
+  local dir=$1; shift
+  local ctest_args=() cmake_args=()
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do ctest_args+=("$1"); shift; done
+  [ $# -gt 0 ] && shift
+  cmake_args=("$@")
+  cmake -S "$root" -B "$dir" -G Ninja "${cmake_args[@]}" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" "${ctest_args[@]}"
+}
+
+echo "== tests"
+build_and_test "$root/build" --
+
+echo "== tests under sanitizers"
+# Whole-program tests start the web engine, which is not built for sanitizers.
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  build_and_test "$root/build-sanitize" -E program -- -DTESSARO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+
+echo "== fuzzing"
+"$root/scripts/run-fuzz.sh" "${TESSARO_FUZZ_SECONDS:-60}"

@@ -1,0 +1,69 @@
+#pragma once
+// The one window: advertising strip, tab column, ten stacked panels, the
+// site link and two timers. Its event table forwards each event to one
+// procedure of a panel or module; the window itself holds no logic.
+#include "app/OutsideLibraries.h"
+#include "app/Settings.h"
+
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class AdStrip;
+class Voice;
+namespace forms { class Label; class PictureBox; }
+namespace 界面TAB { class TabColumn; }
+namespace 股票计算 { class StockPanel; }
+
+class Form_Main : public QWidget {
+    Q_OBJECT
+public:
+    Form_Main(const QString &appDir, const Settings &settings, Voice &voice);
+    ~Form_Main() override;
+
+    // The start-up steps run before the window is shown.
+    void Load();
+    // Shows, restores from minimized and raises the window (a later start asked).
+    void bringForward();
+
+    forms::PictureBox *panel(int tabIndex) const { return panels_[tabIndex]; }
+    界面TAB::TabColumn &tabs() { return *tabs_; }
+    AdStrip &adStrip() { return *adStrip_; }
+    股票计算::StockPanel &stock() { return *stock_; }
+    QTimer &timerUpdate() { return timerUpdate_; }
+    QTimer &timerLife() { return timerLife_; }
+
+signals:
+    // Once, when the window has been painted for the first time.
+    void firstPainted();
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void createPanels();
+    void createFixedControls();
+    void bindEvents();
+    void Unload();
+    void CheckForUpdate();
+
+    QString appDir_;
+    Settings settings_;
+    QPixmap background_;
+    std::array<forms::PictureBox *, 10> panels_{};
+    AdStrip *adStrip_ = nullptr;
+    forms::Label *siteLink_ = nullptr;
+    std::unique_ptr<界面TAB::TabColumn> tabs_;
+    std::unique_ptr<股票计算::StockPanel> stock_;
+    std::unique_ptr<PaneLibrary> loanPane_;       // 房贷计算
+    std::unique_ptr<PaneLibrary> accountingPane_; // 财会计算
+    std::unique_ptr<PaneLibrary> normalPane_;     // 普通计算
+    UpdateLibrary updateLibrary_;
+    QTimer timerUpdate_;
+    QTimer timerLife_;
+    bool painted_ = false;
+    bool unloaded_ = false;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// One Tessaro per user. The first instance holds a lock file and listens on a
+// local socket, both in a folder only its user can enter; a later start finds
+// the lock taken, asks the first instance to come forward and ends. A lock
+// left by a killed instance is recognised as stale and taken over.
+#include <QLocalServer>
+#include <QLockFile>
+#include <functional>
+#include <memory>
+
+class SingleInstance {
+public:
+    // folder: where the lock and the socket live; empty means the user's
+    // runtime folder.
+    explicit SingleInstance(const QString &folder = {});
+
+    // True when this process is the one instance and start-up goes on; false
+    // when an earlier instance was asked to come forward and this one ends.
+    bool EnsureSingleInstance();
+
+    // Runs in the first instance when a later start asks for the window.
+    std::function<void()> onShowRequest;
+
+    // The user's own folder for the lock and socket (created 0700 if needed),
+    // or empty when no safe folder can be had.
+    static QString userRuntimeFolder();
+
+private:
+    bool askFirstInstance();
+    void listen();
+
+    QString folder_;
+    std::unique_ptr<QLockFile> lock_;
+    QLocalServer server_;
+};
