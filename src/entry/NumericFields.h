@@ -16,6 +16,9 @@ namespace 自定义方法 {
 void SelectAllText(QLineEdit *field);
 } // namespace 自定义方法
 
+// Every index from first to last.
+QList<int> indexRange(int first, int last);
+
 struct FieldRules {
     enum class SelectAll { OnFocus, OnClick };
 
@@ -23,7 +26,7 @@ struct FieldRules {
     QList<int> deleteSound; // the Delete key says "清除"
     SelectAll selectAll = SelectAll::OnFocus;
     QList<int> zero;        // "归零↓" sets these to "0"
-    QList<std::pair<int, QString>> reset; // "重置↑" restores these texts
+    QList<std::pair<int, QString>> reset; // "重置↑" restores these texts, in this order
 };
 
 class FieldArray {
@@ -38,7 +41,10 @@ public:
     QString text(int index) const;
     void setText(int index, const QString &text);
 
+    // KeyPress: refuses (sets keyAscii to 0) all but backspace, digits and a
+    // first "."; speaks what it accepts.
     void FilterNumericKey(int index, int &keyAscii);
+    // KeyDown: the Delete key (46) says "清除"; the key still deletes.
     void DeleteKeySound(int index, int keyCode, Qt::KeyboardModifiers shift);
     void ZeroOutputs();
     void ResetInputs();
@@ -48,3 +54,7 @@ private:
     Voice &voice_;
     QMap<int, forms::TextField *> fields_;
 };
+
+// Binds every field's KeyPress and KeyDown to the array's rules, and
+// SelectAllText to GotFocus or Click as the rules say.
+void bindFieldArray(FieldArray &array);

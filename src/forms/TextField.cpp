@@ -33,6 +33,13 @@ constexpr KeyCode kKeypadCodes[] = {
     {Qt::Key_Period, 110},   {Qt::Key_Slash, 111},
 };
 
+// The field stays the window's focus while a popup menu is open or another
+// window is active: coming back is no new entry into the field.
+bool keepsFocus(Qt::FocusReason reason)
+{
+    return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
+}
+
 } // namespace
 
 TextField::TextField(QWidget *parent) : QLineEdit(parent) {}
@@ -127,6 +134,12 @@ void TextField::inputMethodEvent(QInputMethodEvent *e)
 
 void TextField::focusInEvent(QFocusEvent *e)
 {
+    if (focusKept_ && keepsFocus(e->reason())) {
+        focusKept_ = false;
+        QLineEdit::focusInEvent(e);
+        return;
+    }
+    focusKept_ = false;
     // Entering a field keeps its caret where it was; Qt would select all on Tab.
     const int caret = cursorPosition();
     QLineEdit::focusInEvent(e);
@@ -144,7 +157,8 @@ void TextField::focusOutEvent(QFocusEvent *e)
 {
     focusPendingFromMouse_ = false;
     QLineEdit::focusOutEvent(e);
-    if (onLostFocus)
+    focusKept_ = keepsFocus(e->reason());
+    if (!focusKept_ && onLostFocus)
         onLostFocus();
 }
 

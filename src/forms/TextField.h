@@ -7,6 +7,8 @@
 //    Ctrl+letter makes the control code (Ctrl+C = 3, Ctrl+V = 22, ...).
 //  - gotFocus fires after a focusing mouse press has placed the caret, so a
 //    selection made there survives the click; entering by Tab selects nothing.
+//  - leaving for a popup menu or another window and coming back fires
+//    neither lostFocus nor gotFocus and keeps the selection.
 //  - click fires after a mouse click has been handled by the field.
 //  - a locked field is read-only but still takes focus and key events.
 #include <QLineEdit>
@@ -45,6 +47,7 @@ protected:
 private:
     bool focusPendingFromMouse_ = false;
     bool ignoreDrag_ = false;
+    bool focusKept_ = false; // focus went to a popup or another window
 };
 
 } // namespace forms

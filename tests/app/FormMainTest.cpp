@@ -141,6 +141,7 @@ TEST_F(FormMainTest, SwitchingKeepsTypedTextAndTheFocus)
     auto *price = find<QLineEdit>("Text_Stock_Value(0)");
     ASSERT_NE(price, nullptr);
     window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     price->setFocus();
     QTest::keyClicks(price, "12.5");
     ASSERT_EQ(price->text(), "12.5");

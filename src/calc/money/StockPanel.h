@@ -2,7 +2,9 @@
 // The stock panel's widgets, bound to the stock calculator's logic.
 #include "entry/NumericFields.h"
 #include "forms/DropDownList.h"
+#include "forms/Twips.h"
 
+#include <QMap>
 #include <QPushButton>
 
 class Voice;
@@ -12,11 +14,12 @@ namespace 股票计算 {
 
 class StockPanel {
 public:
-    // Builds every control of the panel inside the given panel widget.
+    // Builds every control of the panel inside the given panel widget
+    // (Picture_Stock, which the window places).
     StockPanel(QWidget *panel, Voice &voice);
 
     // Controls the window's event table binds.
-    FieldArray fields;
+    FieldArray fields;                          // Text_Stock_Value
     forms::DropDownList *itemList = nullptr;   // Combo_计算项目
     forms::DropDownList *marketList = nullptr; // Combo_交易对象
     QPushButton *workOut = nullptr;
@@ -31,8 +34,15 @@ public:
     void ZeroOutputs();
 
 private:
+    // Label_Stock_Tips(index), coloured by its index.
+    forms::Label *addTip(int index, QStringView text, forms::TwipsRect place, Qt::Alignment align = Qt::AlignLeft);
+    void addFields();
+    void addLists();
+    void addButtons();
+    void addDecorations();
+
     QWidget *panel_;
-    QList<forms::Label *> currencyLabels_; // unit labels 9, 14, 20, 21, 22, 23
+    QMap<int, forms::Label *> tips_; // Label_Stock_Tips by index
 };
 
 } // namespace 股票计算
