@@ -16,18 +16,18 @@ build_and_test() { # dir, ctest arguments..., -- cmake arguments...
   cmake_args=("$@")
   cmake -S "$root" -B "$dir" -G Ninja "${cmake_args[@]}" >/dev/null
   cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" "${ctest_args[@]}"
+  ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$jobs" "${ctest_args[@]}"
 }
 
 echo "== tests"
-build_and_test "$root/build" --
+build_and_test "$root/build" -- -DTESSARO_TESTS=ON -DTESSARO_SANITIZE=OFF
 
 echo "== tests under sanitizers"
 # Whole-program tests start the web engine, which is not built for sanitizers.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  build_and_test "$root/build-sanitize" -E program -- -DTESSARO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+  build_and_test "$root/build-sanitize" -E program -- -DTESSARO_TESTS=ON -DTESSARO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 
 echo "== fuzzing"
 "$root/scripts/run-fuzz.sh" "${TESSARO_FUZZ_SECONDS:-60}"
