@@ -3,23 +3,15 @@
 #include "app/AdStrip.h"
 #include "app/AppFolder.h"
 #include "app/FormMain.h"
+#include "app/QtChinese.h"
 #include "app/Settings.h"
 #include "app/SingleInstance.h"
 #include "entry/AudioVoice.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QScreen>
-#include <QTranslator>
 
 namespace {
-
-// Qt's own texts (message box buttons, context menus) in Simplified Chinese.
-void loadQtTranslations(QApplication &app, QTranslator &translator)
-{
-    if (translator.load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&translator);
-}
 
 void centre(QWidget &window)
 {
@@ -43,8 +35,7 @@ int main(int argc, char **argv)
     if (!instance.EnsureSingleInstance())
         return 0;
 
-    QTranslator translator;
-    loadQtTranslations(app, translator);
+    loadQtChinese(app);
 
     const QString appDir = appFolder();
     AudioVoice voice(appDir);

@@ -1,5 +1,6 @@
 // The window: its geometry from twips, the tab column and panel switching.
 #include "app/FormMain.h"
+#include "app/QtChinese.h"
 #include "app/Tabs.h"
 #include "calc/money/StockPanel.h"
 #include "forms/PictureBox.h"
@@ -161,6 +162,14 @@ TEST(FormMainAccessibility, PanelsAreNamedAfterTheirTabs)
         EXPECT_EQ(window.tabs().caption(i)->text(), 界面TAB::TabColumn::captionOf(i));
     }
     EXPECT_EQ(window.panel(7)->objectName(), "Picture_Stock");
+}
+
+TEST(QtChinese, QtsOwnTextsAreChinese)
+{
+    ASSERT_TRUE(loadQtChinese(*QCoreApplication::instance()));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK"), "确定");
+    EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "&Copy"), "复制(&C)");
+    EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "&Paste"), "粘贴(&P)");
 }
 
 class FormMainOwnFolderTest : public ::testing::Test {
