@@ -9,7 +9,7 @@ build_pkgs=(cmake ninja-build g++ pkg-config
   qt6-translations-l10n qt6-qpa-plugins fonts-wqy-microhei)
 # Whole-program tests need a virtual display and a window manager; the fuzz
 # target needs clang's libFuzzer runtime.
-test_pkgs=(libgtest-dev libgmock-dev xvfb xauth x11-utils xdotool openbox
+test_pkgs=(libgtest-dev libgmock-dev xvfb xauth x11-utils xdotool wmctrl openbox libx11-dev
   clang libclang-rt-14-dev)
 # Starting without a display uses Xvfb and saves a screenshot.
 run_pkgs=(xvfb xauth x11-utils)

@@ -1,0 +1,288 @@
+// The whole program as the user, the window manager and the outside libraries
+// meet it. Run by run-under-xvfb.sh, which provides a display and openbox.
+#include "ProgramHarness.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <unistd.h>
+
+namespace {
+
+const QStringList kAllStandIns{QStringLiteral("Morvane"), QStringLiteral("Tillobar"), QStringLiteral("Quenster"),
+                               QStringLiteral("update")};
+const QString kTitle = QStringLiteral("Tessaro");
+// The middle of the site link, Label1: 97 by 17 px at 21,536 in the client area.
+constexpr int kLabel1X = 21 + 97 / 2, kLabel1Y = 536 + 17 / 2;
+
+qint64 now()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+// "library entry [window] [url]" per call, for comparing whole sequences.
+std::vector<std::string> summary(const std::vector<LibraryCall> &calls)
+{
+    std::vector<std::string> lines;
+    for (const auto &c : calls) {
+        QStringList parts{c.library, c.entry};
+        for (const QString &arg : {c.window, c.url})
+            if (arg != QLatin1String("-"))
+                parts << arg;
+        lines.push_back(parts.join(QLatin1Char(' ')).toStdString());
+    }
+    return lines;
+}
+
+std::vector<LibraryCall> only(const std::vector<LibraryCall> &calls, const QString &entry)
+{
+    std::vector<LibraryCall> picked;
+    std::copy_if(calls.begin(), calls.end(), std::back_inserter(picked),
+                 [&](const LibraryCall &c) { return c.entry == entry; });
+    return picked;
+}
+
+const std::vector<std::string> kInits{"Morvane Init Picture_Loan", "Tillobar Init Picture_Accounting",
+                                      "Quenster Init Picture_Normal"};
+const std::vector<std::string> kUnInits{"Morvane UnInit", "Tillobar UnInit", "Quenster UnInit"};
+
+bool isRunning(const QProcess *p)
+{
+    return p->state() != QProcess::NotRunning;
+}
+
+testing::AssertionResult exitsCleanly(QProcess &p)
+{
+    if (!waitUntil([&] { return !isRunning(&p); }, 30000))
+        return testing::AssertionFailure() << "still running";
+    if (p.exitStatus() != QProcess::NormalExit)
+        return testing::AssertionFailure() << "crashed";
+    if (p.exitCode() != 0)
+        return testing::AssertionFailure() << "exit code " << p.exitCode();
+    return testing::AssertionSuccess();
+}
+
+// Watches the program until the given moment; false if it ended before.
+bool staysAliveUntil(const QProcess *p, qint64 moment)
+{
+    waitUntil([&] { return !isRunning(p) || now() >= moment; }, int(moment - now()) + 5000);
+    return isRunning(p);
+}
+
+class ProgramTest : public testing::Test {
+protected:
+    ProgramFolder &prepare(const QStringList &standIns)
+    {
+        folder_ = std::make_unique<ProgramFolder>(standIns);
+        return *folder_;
+    }
+
+    void TearDown() override
+    {
+        if (HasFailure() && folder_)
+            std::cerr << folder_->logs().toStdString() << std::endl;
+    }
+
+private:
+    std::unique_ptr<ProgramFolder> folder_;
+};
+
+// One run: Init of the panes at start, one DoUpdate about five seconds in,
+// UnInit of the panes when the user closes the window.
+TEST_F(ProgramTest, TalksToTheOutsideLibrariesInOrderOverOneRun)
+{
+    auto &f = prepare(kAllStandIns);
+    f.environment().insert(QStringLiteral("TESSARO_SITE_HOST"), QStringLiteral("updates.tessaro.test:8088"));
+    const qint64 started = now();
+    QProcess *program = f.start();
+
+    const auto window = f.waitForWindow(program);
+    ASSERT_NE(window, 0u) << "no window";
+    EXPECT_EQ(summary(f.calls()), kInits) << "the panes are bound before the window shows";
+
+    ASSERT_TRUE(waitUntil([&] { return !only(f.calls(), QStringLiteral("DoUpdate")).empty(); }, started + 20000 - now()));
+    const LibraryCall update = only(f.calls(), QStringLiteral("DoUpdate")).front();
+    EXPECT_EQ(summary({update}).front(), "update DoUpdate Form_Main http://updates.tessaro.test:8088/SiteBack/updateTxt/34.txt");
+    EXPECT_GE(update.msSinceEpoch - started, 4500);
+    EXPECT_LE(update.msSinceEpoch - started, 15000);
+
+    // A timer left running would tick again five seconds after the first call.
+    ASSERT_TRUE(staysAliveUntil(program, update.msSinceEpoch + 8000));
+    x11::closeLikeUser(window);
+    EXPECT_TRUE(exitsCleanly(*program));
+
+    std::vector<std::string> expected = kInits;
+    expected.push_back(summary({update}).front());
+    expected.insert(expected.end(), kUnInits.begin(), kUnInits.end());
+    EXPECT_EQ(summary(f.calls()), expected);
+    for (const auto &call : f.calls())
+        EXPECT_EQ(call.pid, update.pid) << call.library.toStdString() << ' ' << call.entry.toStdString();
+}
+
+TEST_F(ProgramTest, SecondStartRestoresTheMinimizedWindowAndEnds)
+{
+    auto &f = prepare(kAllStandIns);
+    QProcess *first = f.start();
+    const auto window = f.waitForWindow(first);
+    ASSERT_NE(window, 0u) << "no window";
+    x11::minimize(window);
+    ASSERT_TRUE(waitUntil([&] { return x11::wmState(window) == QLatin1String("Iconic") && !x11::isViewable(window); },
+                          10000));
+
+    ClientListSpy spy;
+    QProcess *second = f.start();
+    const qint64 secondPid = second->processId();
+    EXPECT_TRUE(exitsCleanly(*second));
+    EXPECT_TRUE(waitUntil([&] { return x11::wmState(window) == QLatin1String("Normal") && x11::isViewable(window); },
+                          10000))
+        << "WM_STATE " << x11::wmState(window).toStdString();
+
+    EXPECT_TRUE(isRunning(first));
+    EXPECT_EQ(spy.everListed(), std::vector<x11::WindowId>{window}) << "the second start showed a window";
+    for (const auto &call : f.calls())
+        EXPECT_NE(call.pid, secondPid) << "the second start called " << call.library.toStdString();
+}
+
+TEST_F(ProgramTest, OfTenSimultaneousStartsOneRuns)
+{
+    auto &f = prepare(kAllStandIns);
+    ClientListSpy spy;
+    std::vector<QProcess *> starts;
+    for (int i = 0; i < 10; ++i)
+        starts.push_back(f.start());
+
+    ASSERT_TRUE(waitUntil([&] { return std::count_if(starts.begin(), starts.end(), isRunning) <= 1; }, 60000));
+    const auto winner = std::find_if(starts.begin(), starts.end(), isRunning);
+    ASSERT_NE(winner, starts.end()) << "every start ended";
+    for (QProcess *start : starts) {
+        if (start != *winner) {
+            EXPECT_TRUE(exitsCleanly(*start));
+        }
+    }
+
+    const auto window = f.waitForWindow(*winner);
+    ASSERT_NE(window, 0u) << "no window";
+    EXPECT_EQ(x11::windowsTitled(kTitle), std::vector<x11::WindowId>{window});
+    EXPECT_EQ(spy.everListed(), std::vector<x11::WindowId>{window});
+    EXPECT_EQ(summary(only(f.calls(), QStringLiteral("Init"))), kInits);
+    for (const auto &call : f.calls())
+        EXPECT_EQ(call.pid, (*winner)->processId()) << call.library.toStdString() << ' ' << call.entry.toStdString();
+}
+
+TEST_F(ProgramTest, AKilledInstanceDoesNotBlockTheNextStart)
+{
+    auto &f = prepare(kAllStandIns);
+    QProcess *killed = f.start();
+    ASSERT_NE(f.waitForWindow(killed), 0u) << "no window";
+    killed->kill(); // SIGKILL: the lock file and the socket stay behind
+    ASSERT_TRUE(waitUntil([&] { return !isRunning(killed); }, 10000));
+
+    QProcess *next = f.start();
+    const auto window = f.waitForWindow(next);
+    ASSERT_NE(window, 0u) << "the start after a killed instance showed no window";
+    std::vector<LibraryCall> nextCalls;
+    for (const auto &call : f.calls())
+        if (call.pid == next->processId())
+            nextCalls.push_back(call);
+    EXPECT_EQ(summary(nextCalls), kInits);
+    x11::closeLikeUser(window);
+    EXPECT_TRUE(exitsCleanly(*next));
+}
+
+TEST_F(ProgramTest, RunsAndClosesWithoutTheOutsideLibraries)
+{
+    auto &f = prepare({});
+    const qint64 started = now();
+    QProcess *program = f.start();
+    const auto window = f.waitForWindow(program);
+    ASSERT_NE(window, 0u) << "no window";
+    // Past the update tick, which finds no library either.
+    ASSERT_TRUE(staysAliveUntil(program, started + 6500));
+    x11::closeLikeUser(window);
+    EXPECT_TRUE(exitsCleanly(*program));
+}
+
+TEST_F(ProgramTest, SiteLinkStartsTheBrowserWithTheSitePage)
+{
+    auto &f = prepare({});
+    const QString browser = f.path(QStringLiteral("browser.sh"));
+    const QString args = f.path(QStringLiteral("browser-args.txt"));
+    QFile script(browser);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" >> '" + QFile::encodeName(args) + "'\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    f.environment().insert(QStringLiteral("TESSARO_BROWSER_PROGRAM"), browser);
+    f.environment().insert(QStringLiteral("TESSARO_SITE_HOST"), QStringLiteral("www.tessaro.test:8042"));
+
+    QProcess *program = f.start();
+    const auto window = f.waitForWindow(program);
+    ASSERT_NE(window, 0u) << "no window";
+    x11::click(window, kLabel1X, kLabel1Y);
+
+    // The script writes its argument count, then each argument, one a line.
+    std::vector<std::string> lines;
+    EXPECT_TRUE(waitUntil([&] {
+        QFile file(args);
+        lines.clear();
+        if (file.open(QIODevice::ReadOnly))
+            for (const QByteArray &line : file.readAll().split('\n'))
+                if (!line.isEmpty())
+                    lines.push_back(line.toStdString());
+        return lines.size() >= 2;
+    }, 15000));
+    EXPECT_EQ(lines, (std::vector<std::string>{"1", "http://www.tessaro.test:8042/201072634.html"}));
+}
+
+bool haveStripModule()
+{
+    return QFile::exists(QStringLiteral(TESSARO_PROGRAM_DIR "/libtessaro_adstrip.so"));
+}
+
+TEST_F(ProgramTest, StripLoadsTheAdvertisingPage)
+{
+    if (!haveStripModule())
+        GTEST_SKIP() << "built without the web engine";
+    LocalSite site;
+    auto &f = prepare({});
+    f.environment().insert(QStringLiteral("TESSARO_SITE_HOST"), site.hostAndPort());
+    f.environment().insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    QProcess *program = f.start();
+
+    EXPECT_TRUE(waitUntil([&] { return site.paths().contains(QStringLiteral("/ad/201072634_1.html")); }, 60000))
+        << "asked for: " << site.paths().join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(isRunning(program));
+}
+
+TEST_F(ProgramTest, AsRootTheStripStaysEmptyWhileTheSandboxIsOn)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root is refused the browser's sandbox";
+    if (!haveStripModule())
+        GTEST_SKIP() << "built without the web engine";
+    LocalSite site;
+    auto &f = prepare({});
+    f.environment().insert(QStringLiteral("TESSARO_SITE_HOST"), site.hostAndPort());
+    QProcess *program = f.start();
+    ASSERT_NE(f.waitForWindow(program), 0u) << "no window";
+
+    // The browser would be made right after the first paint.
+    waitUntil([&] { return !site.paths().isEmpty() || !isRunning(program); }, 4000);
+    EXPECT_TRUE(site.paths().isEmpty()) << "asked for: " << site.paths().join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(isRunning(program));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::cerr << "No display: run this through run-under-xvfb.sh\n";
+        return 1;
+    }
+    return RUN_ALL_TESTS();
+}
