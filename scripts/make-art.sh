@@ -45,14 +45,14 @@ tab_base -stroke none -fill "$green" -draw 'rectangle 1,1 5,38' \
 convert -size 695x59 xc:white \
   \( -size 695x507 'gradient:#f4f9fe-#dceaf7' \) -append \
   -fill '#cfe1f2' -draw 'line 0,59 694,59' \
-  "${png_opts[@]}" "PNG24:$art/background.png"
+  "${jpg_opts[@]}" "$art/background.jpg"
 
 # --- Panel border, 561 x 491 --------------------------------------------------
 # Drawn at the size it is shown, so stretching changes nothing.
 convert -size 561x491 xc:white \
   -fill none -stroke "$frame" -strokewidth 1 -draw 'rectangle 0,0 560,490' \
   -stroke '#e6f0fa' -draw 'rectangle 1,1 559,489' \
-  "${png_opts[@]}" "PNG24:$art/border.png"
+  "${jpg_opts[@]}" "$art/border.jpg"
 
 # --- Icon: a calculator whose display shows a speaker with sound waves --------
 # Drawn once at 256 px; the 64 px icon is a downscale, which anti-aliases it.
@@ -100,9 +100,9 @@ convert -size 59x695 'gradient:#ffffff-#e3effa' -rotate -90 \
   \( "$art/icon-256.png" -filter Lanczos -resize 44x44 \) \
   -geometry +14+7 -composite \
   -font "$font" -pointsize 26 -fill '#2a62a8' -annotate +68+39 'Tessaro' \
-  "${png_opts[@]}" "PNG24:$art/banner.png"
+  "${jpg_opts[@]}" "$art/banner.jpg"
 
-for f in "$img/Tab_Normal.jpg" "$img/Tab_Down.jpg" "$art/background.png" \
-         "$art/border.png" "$art/icon.png" "$art/icon-256.png" "$art/banner.png"; do
+for f in "$img/Tab_Normal.jpg" "$img/Tab_Down.jpg" "$art/background.jpg" \
+         "$art/border.jpg" "$art/icon.png" "$art/icon-256.png" "$art/banner.jpg"; do
   printf '%-28s %s  %6d bytes\n' "$f" "$(identify -format '%wx%h' "$f")" "$(stat -c %s "$f")"
 done

@@ -14,7 +14,7 @@ bool sandboxWouldRefuse()
 
 } // namespace
 
-AdStrip::AdStrip(QWidget *parent) : QWidget(parent), banner_(QStringLiteral(":/art/banner.png"))
+AdStrip::AdStrip(QWidget *parent) : QWidget(parent), banner_(QStringLiteral(":/art/banner.jpg"))
 {
     setObjectName(QStringLiteral("WebBrowser_AD"));
 }

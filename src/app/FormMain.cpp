@@ -35,7 +35,7 @@ enum Tab : int { Normal = 0, Accounting = 1, Loan = 3, Stock = 7 };
 } // namespace
 
 Form_Main::Form_Main(const QString &appDir, const Settings &settings, Voice &voice)
-    : appDir_(appDir), settings_(settings), background_(QStringLiteral(":/art/background.png")),
+    : appDir_(appDir), settings_(settings), background_(QStringLiteral(":/art/background.jpg")),
       updateLibrary_(appDir)
 {
     setObjectName(QStringLiteral("Form_Main"));
@@ -80,7 +80,7 @@ void Form_Main::createFixedControls()
     border->setObjectName(QStringLiteral("Image_Border"));
     border->setAutoFillBackground(false);
     border->setStretch(true);
-    border->setPicture(QPixmap(QStringLiteral(":/art/border.png")));
+    border->setPicture(QPixmap(QStringLiteral(":/art/border.jpg")));
     forms::place(border, {1890, 1020, 8415, 7365});
 
     siteLink_ = forms::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("访问官网"), {320, 8040, 1455, 255},

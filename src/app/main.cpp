@@ -24,10 +24,14 @@ void centre(QWidget &window)
 int main(int argc, char **argv)
 {
     // Native child windows next to a web view paint black on some X servers
-    // unless Qt Quick renders in software; the web engine wants shared
-    // contexts when it is loaded later as a module.
+    // unless Qt Quick renders in software. The strip is the only user of
+    // OpenGL and draws in software, so Qt need not load a GL driver at start
+    // (that alone cost more than the rest of start-up); the web engine still
+    // wants shared contexts set before the application exists.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
+    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
 
