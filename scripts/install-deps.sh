@@ -8,9 +8,10 @@ build_pkgs=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-webengine-dev
   qt6-translations-l10n qt6-qpa-plugins fonts-wqy-microhei)
 # Whole-program tests need a virtual display and a window manager; the fuzz
-# target needs clang's libFuzzer runtime.
+# target needs clang's libFuzzer runtime; the sound check a private audio
+# server and sox to count what it heard.
 test_pkgs=(libgtest-dev libgmock-dev xvfb xauth x11-utils xdotool wmctrl openbox libx11-dev
-  clang libclang-rt-14-dev)
+  clang libclang-rt-14-dev pulseaudio pulseaudio-utils sox)
 # Starting without a display uses Xvfb and saves a screenshot.
 run_pkgs=(xvfb xauth x11-utils)
 

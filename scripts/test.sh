@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds Tessaro and runs every test: the main
-# build, the same tests under address and undefined-behaviour sanitizers, and
-# a bounded fuzz run of the number readers.
+# build, the same tests under address and undefined-behaviour sanitizers, a
+# check that every typed key is heard whole, and a bounded fuzz run of the
+# number readers.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -28,6 +29,9 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   build_and_test "$root/build-sanitize" -E program -- -DTESSARO_TESTS=ON -DTESSARO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+
+echo "== sound check"
+"$root/bench/sound-check.sh" "$root/build/bin/voice_probe" "$root/build/bin" 20
 
 echo "== fuzzing"
 "$root/scripts/run-fuzz.sh" "${TESSARO_FUZZ_SECONDS:-60}"

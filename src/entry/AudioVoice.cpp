@@ -1,1 +1,187 @@
-// placeholder
+#include "entry/AudioVoice.h"
+
+#include "app/AppFolder.h"
+
+#include <QAudioSink>
+#include <QFile>
+#include <QMediaDevices>
+#include <QtEndian>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int kSampleRate = 22050;
+constexpr qint64 kBytesPerSecond = kSampleRate * 2;
+// The stream's buffer, 100 ms: short enough that a key is heard at once, long
+// enough to ride out a busy moment of the user-interface thread that feeds it.
+constexpr qint64 kBufferBytes = kBytesPerSecond / 10;
+// After this long without a new sound the stream rests, so an idle program
+// neither wakes every 20 ms nor keeps the sound card busy.
+constexpr int kRestAfterMs = 5000;
+
+quint16 u16At(const QByteArray &bytes, qsizetype at)
+{
+    return qFromLittleEndian<quint16>(bytes.constData() + at);
+}
+
+quint32 u32At(const QByteArray &bytes, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+
+bool isMixerFormat(const QByteArray &file, qsizetype body, quint32 length)
+{
+    return length >= 16 && u16At(file, body) == 1 /* PCM */ && u16At(file, body + 2) == 1
+        && u32At(file, body + 4) == kSampleRate && u16At(file, body + 14) == 16;
+}
+
+// The samples of a wave file in the mixer's format, or nothing when the file
+// is malformed, truncated or in another format.
+QByteArray decodeWave(const QByteArray &file)
+{
+    if (file.size() < 12 || !file.startsWith("RIFF") || file.mid(8, 4) != "WAVE")
+        return {};
+    bool formatOk = false;
+    qsizetype at = 12;
+    while (file.size() - at >= 8) {
+        const QByteArray id = file.mid(at, 4);
+        const quint32 length = u32At(file, at + 4);
+        const qsizetype body = at + 8;
+        if (length > quint64(file.size() - body))
+            return {};
+        if (id == "fmt ")
+            formatOk = isMixerFormat(file, body, length);
+        else if (id == "data")
+            return formatOk ? file.mid(body, length & ~1u) : QByteArray();
+        at = body + length + (length & 1);
+    }
+    return {};
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// Sums the sounds in progress into 16-bit mono, and gives silence between
+// them: the stream never runs dry. A stream that ran dry and started again
+// lost the first 10-50 ms of the next sound; a paused one keeps what it holds
+// and goes on where it stopped.
+class SoundMixer : public QIODevice {
+public:
+    SoundMixer()
+    {
+        playing_.reserve(16);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    void add(const QByteArray &samples) { playing_.push_back({samples, 0}); }
+
+    // Bytes of silence given since the last sound ended.
+    qint64 silence() const { return silence_; }
+
+    bool isSequential() const override { return true; }
+    bool atEnd() const override { return false; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 count = maxSize / 2;
+        auto *out = reinterpret_cast<qint16 *>(data);
+        std::fill_n(out, count, qint16(0));
+        for (Playing &p : playing_)
+            mixInto(out, count, p);
+        std::erase_if(playing_, [](const Playing &p) { return p.next >= p.samples.size() / 2; });
+        silence_ = playing_.empty() ? silence_ + count * 2 : 0;
+        return count * 2;
+    }
+
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    struct Playing {
+        QByteArray samples;
+        qsizetype next; // index of the next sample to play
+    };
+
+    static void mixInto(qint16 *out, qint64 count, Playing &p)
+    {
+        const auto *in = reinterpret_cast<const qint16 *>(p.samples.constData());
+        const qint64 n = std::min<qint64>(count, p.samples.size() / 2 - p.next);
+        for (qint64 i = 0; i < n; ++i)
+            out[i] = qint16(std::clamp(out[i] + in[p.next + i], -32768, 32767));
+        p.next += n;
+    }
+
+    std::vector<Playing> playing_;
+    qint64 silence_ = 0;
+};
+
+AudioVoice::AudioVoice(const QString &appDir)
+    : soundDir_(besideProgram(appDir, QStringLiteral("Res/Sound/")))
+{
+}
+
+AudioVoice::~AudioVoice() = default;
+
+void AudioVoice::play(const QString &fileName)
+{
+    const QByteArray &pcm = samples(fileName);
+    lastPlayFound_ = !pcm.isEmpty();
+    if (lastPlayFound_ && streamReady()) {
+        mixer_->add(pcm);
+        rest_.start();
+    }
+}
+
+// Opens the stream at the first sound and wakes it from a rest. False when
+// there is no stream to play on: no device, or the audio server went away.
+bool AudioVoice::streamReady()
+{
+    if (!sink_)
+        openOutput();
+    if (!sink_ || sink_->state() == QAudio::StoppedState)
+        return false;
+    if (sink_->state() == QAudio::SuspendedState)
+        sink_->resume();
+    return true;
+}
+
+void AudioVoice::restIfQuiet()
+{
+    // A second of silence since the last sound: all of it has been heard.
+    if (mixer_->silence() >= kBytesPerSecond)
+        sink_->suspend();
+    else
+        rest_.start();
+}
+
+const QByteArray &AudioVoice::samples(const QString &fileName)
+{
+    auto it = decoded_.constFind(fileName);
+    if (it == decoded_.cend())
+        it = decoded_.insert(fileName, decodeWave(readFile(soundDir_ + fileName)));
+    return *it;
+}
+
+void AudioVoice::openOutput()
+{
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull())
+        return;
+    QAudioFormat format;
+    format.setSampleRate(kSampleRate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    sink_ = std::make_unique<QAudioSink>(device, format);
+    sink_->setBufferSize(kBufferBytes);
+    mixer_ = std::make_unique<SoundMixer>();
+    sink_->start(mixer_.get());
+    rest_.setSingleShot(true);
+    rest_.setInterval(kRestAfterMs);
+    QObject::connect(&rest_, &QTimer::timeout, [this] { restIfQuiet(); });
+}

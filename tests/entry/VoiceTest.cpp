@@ -1,1 +1,178 @@
-// placeholder
+#include "entry/AudioVoice.h"
+#include "entry/Voice.h"
+#include "support/RecordingVoice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+using namespace 自定义方法;
+
+TEST(PlayKeySound, PlaysTheFileNamedByTheKey)
+{
+    const struct {
+        int code;
+        QString file;
+    } cases[] = {
+        {8, "退位.wav"}, {46, "点.wav"}, {'0', "0.wav"}, {'7', "7.wav"}, {'9', "9.wav"}, {'A', "A.wav"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        RecordingVoice voice;
+        PlayKeySound(voice, c.code);
+        EXPECT_EQ(voice.played, QStringList{c.file});
+    }
+}
+
+TEST(PlayActionSound, PlaysOnlyTheTwoKnownActions)
+{
+    const struct {
+        QString action;
+        QStringList played;
+    } cases[] = {
+        {"归零", {"归零.wav"}}, {"清除", {"清除.wav"}}, {"", {}},
+        {"归零 ", {}},         {"清除.wav", {}},       {"重置", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.action.toStdString());
+        RecordingVoice voice;
+        PlayActionSound(voice, c.action);
+        EXPECT_EQ(voice.played, c.played);
+    }
+}
+
+namespace {
+
+QByteArray le16(quint16 v)
+{
+    QByteArray b(2, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
+QByteArray le32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
+QByteArray chunk(const QByteArray &id, const QByteArray &body)
+{
+    return id + le32(body.size()) + body + (body.size() % 2 ? QByteArray(1, '\0') : QByteArray());
+}
+
+QByteArray fmt(quint16 tag = 1, quint16 channels = 1, quint32 rate = 22050, quint16 bits = 16)
+{
+    const quint16 align = channels * bits / 8;
+    return chunk("fmt ", le16(tag) + le16(channels) + le32(rate) + le32(rate * align) + le16(align)
+                             + le16(bits));
+}
+
+QByteArray data(int bytes = 2000)
+{
+    return chunk("data", QByteArray(bytes, '\x10'));
+}
+
+QByteArray wave(const QByteArray &chunks)
+{
+    return "RIFF" + le32(4 + chunks.size()) + "WAVE" + chunks;
+}
+
+// An application folder whose path holds blanks and Chinese characters, as
+// when the program is installed under "Program Files".
+class AudioVoiceTest : public ::testing::Test {
+protected:
+    void writeSound(const QString &name, const QByteArray &bytes)
+    {
+        ASSERT_TRUE(QDir().mkpath(appDir + "/Res/Sound"));
+        QFile file(appDir + "/Res/Sound/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QTemporaryDir base;
+    QString appDir = base.path() + "/Program Files/语音 计算器";
+};
+
+} // namespace
+
+TEST_F(AudioVoiceTest, FindsAndDecodesSoundsUnderAFolderWithBlanksAndChineseCharacters)
+{
+    writeSound("7.wav", wave(fmt() + data()));
+    writeSound("归零.wav", wave(fmt() + data()));
+    AudioVoice voice(appDir);
+    for (const QString name : {"7.wav", "归零.wav"}) {
+        voice.play(name);
+        EXPECT_TRUE(voice.lastPlayFound()) << name.toStdString();
+    }
+}
+
+TEST_F(AudioVoiceTest, MissingFolderOrFileIsSilent)
+{
+    AudioVoice voice(appDir);
+    voice.play("7.wav");
+    EXPECT_FALSE(voice.lastPlayFound());
+
+    writeSound("8.wav", wave(fmt() + data()));
+    AudioVoice withFolder(appDir);
+    withFolder.play("7.wav");
+    EXPECT_FALSE(withFolder.lastPlayFound());
+}
+
+TEST_F(AudioVoiceTest, DecodesEachFileOnceAndKeepsIt)
+{
+    writeSound("7.wav", wave(fmt() + data()));
+    AudioVoice voice(appDir);
+    voice.play("7.wav");
+    ASSERT_TRUE(QFile::remove(appDir + "/Res/Sound/7.wav"));
+    voice.play("7.wav");
+    EXPECT_TRUE(voice.lastPlayFound());
+}
+
+TEST_F(AudioVoiceTest, OverlappingSoundsAndAFailedOneLeaveTheNextPlayable)
+{
+    writeSound("1.wav", wave(fmt() + data(44100)));
+    writeSound("2.wav", "RIFF");
+    AudioVoice voice(appDir);
+    for (const QString name : {"1.wav", "1.wav", "2.wav", "1.wav"})
+        voice.play(name);
+    EXPECT_TRUE(voice.lastPlayFound());
+}
+
+TEST_F(AudioVoiceTest, UsesOnlyWellFormedMonoSixteenBitFilesAt22050Hz)
+{
+    const QByteArray good = wave(fmt() + data());
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        bool usable;
+    } cases[] = {
+        {"plain 44-byte header", good, true},
+        {"odd-sized chunk before the data", wave(fmt() + chunk("LIST", "abc") + data()), true},
+        {"odd number of data bytes", wave(fmt() + data(2001)), true},
+        {"empty file", "", false},
+        {"not RIFF", "RIFX" + good.mid(4), false},
+        {"not WAVE", good.left(8) + "AVI " + good.mid(12), false},
+        {"truncated data", good.chopped(100), false},
+        {"truncated header", good.left(30), false},
+        {"no data chunk", wave(fmt()), false},
+        {"data before fmt", wave(data() + fmt()), false},
+        {"fmt chunk too short", wave(chunk("fmt ", le16(1) + le16(1)) + data()), false},
+        {"chunk length past the end", wave(fmt() + "data" + le32(0xFFFFFFFF) + "xx"), false},
+        {"float samples", wave(fmt(3, 1, 22050, 32) + data()), false},
+        {"stereo", wave(fmt(1, 2) + data()), false},
+        {"44100 Hz", wave(fmt(1, 1, 44100) + data()), false},
+        {"8-bit", wave(fmt(1, 1, 22050, 8) + data()), false},
+        {"no samples", wave(fmt() + data(0)), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeSound("0.wav", c.bytes);
+        AudioVoice voice(appDir);
+        voice.play("0.wav");
+        EXPECT_EQ(voice.lastPlayFound(), c.usable);
+    }
+}
