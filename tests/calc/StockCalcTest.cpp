@@ -1,11 +1,9 @@
 #include "calc/money/StockCalc.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
 using namespace 股票计算;
-
-// Readable failures.
-void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -3,23 +3,13 @@
 #include "calc/money/StockPanel.h"
 #include "forms/Controls.h"
 #include "support/MessageRecorder.h"
+#include "support/QtPrinters.h"
 #include "support/RecordingVoice.h"
 
 #include <QAccessible>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <ostream>
-
-// Readable failure messages.
-void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
-void PrintTo(const QStringList &l, std::ostream *os)
-{
-    *os << '[' << l.join(", ").toStdString() << ']';
-}
 
 namespace {
 

@@ -2,6 +2,7 @@
 // and mouse events on arrays laid out like the stock, car, house and bank panels.
 #include "entry/NumericFields.h"
 #include "forms/Controls.h"
+#include "support/QtPrinters.h"
 #include "support/RecordingVoice.h"
 
 #include <QApplication>
@@ -9,17 +10,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <ostream>
-
-// Readable failure messages.
-void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
-void PrintTo(const QStringList &l, std::ostream *os)
-{
-    *os << '[' << l.join(", ").toStdString() << ']';
-}
 
 namespace {
 

@@ -1,18 +1,13 @@
 // The text field's key and focus events: what the calculators' handlers see
 // and when, driven by real key and mouse events.
 #include "forms/TextField.h"
+#include "support/QtPrinters.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <ostream>
-
-// Readable failure messages.
-void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 
