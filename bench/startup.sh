@@ -32,8 +32,9 @@ export DISPLAY
 export QT_QPA_PLATFORM=xcb TESSARO_SITE_HOST=127.0.0.1:9
 unset QTWEBENGINE_DISABLE_SANDBOX
 
-names=("minimal Qt window" "tessaro")
-commands=("$build/bench/startup/startup_minimal_window" "$build/bin/tessaro")
+names=("minimal Qt window" "minimal + Chinese label" "tessaro")
+commands=("$build/bench/startup/startup_minimal_window"
+  "$build/bench/startup/startup_minimal_window --label" "$build/bin/tessaro")
 if [ "$(id -u)" -eq 0 ]; then
   names+=("tessaro + strip browser")
   commands+=("env QTWEBENGINE_DISABLE_SANDBOX=1 $build/bin/tessaro")
