@@ -1,7 +1,5 @@
 #include "entry/AudioVoice.h"
 
-#include "app/AppFolder.h"
-
 #include <QAudioSink>
 #include <QFile>
 #include <QMediaDevices>
@@ -122,7 +120,7 @@ private:
 };
 
 AudioVoice::AudioVoice(const QString &appDir)
-    : soundDir_(besideProgram(appDir, QStringLiteral("Res/Sound/")))
+    : soundDir_(appDir + QStringLiteral("/Res/Sound/"))
 {
 }
 
