@@ -1,6 +1,7 @@
 #include "forms/MessageBox.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace forms {
 
@@ -19,6 +20,7 @@ void MsgBox(QWidget *parent, const QString &text)
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tessaro"), text, QMessageBox::Ok, parent);
+    box.button(QMessageBox::Ok)->setIcon(QIcon()); // some styles put one on the button
     box.exec();
 }
 
