@@ -5,6 +5,7 @@
 #include "app/Tabs.h"
 #include "calc/money/StockPanel.h"
 #include "entry/NumericFields.h"
+#include "entry/PaneVoiceBridge.h"
 #include "forms/Controls.h"
 #include "forms/PictureBox.h"
 
@@ -60,6 +61,9 @@ Form_Main::Form_Main(const QString &appDir, const Settings &settings, Voice &voi
     loanPane_ = std::make_unique<PaneLibrary>(appDir, QStringLiteral("Morvane"), panels_[Loan]);
     accountingPane_ = std::make_unique<PaneLibrary>(appDir, QStringLiteral("Tillobar"), panels_[Accounting]);
     normalPane_ = std::make_unique<PaneLibrary>(appDir, QStringLiteral("Quenster"), panels_[Normal]);
+    auto *paneVoice = new PaneVoiceBridge(voice, appDir, this);
+    for (Tab host : {Loan, Accounting, Normal})
+        paneVoice->hangOn(panels_[host]);
 
     timerUpdate_.setObjectName(QStringLiteral("Timer_Update"));
     timerUpdate_.setInterval(5000);
