@@ -27,7 +27,9 @@ void Tape::keyPressEvent(QKeyEvent *e)
 void Tape::add(const QString &line)
 {
     const bool newestFirst = order_ == Order::NewestFirst;
-    insertItem(newestFirst ? 0 : count(), line);
+    auto *item = new QListWidgetItem(line);
+    item->setToolTip(line); // a long result is cut short in the list
+    insertItem(newestFirst ? 0 : count(), item);
     if (count() > capacity_)
         delete takeItem(newestFirst ? count() - 1 : 0);
     if (!newestFirst)

@@ -95,6 +95,7 @@ bool isNavigationKey(int key)
 
 } // namespace
 
+// Built in reading order: display, reading toggle, memory keys, keys, history.
 QuensterPane::QuensterPane(QWidget *panel) : QWidget(panel), voice_(panel, this)
 {
     setObjectName(QStringLiteral("Pane_Normal"));
@@ -102,18 +103,19 @@ QuensterPane::QuensterPane(QWidget *panel) : QWidget(panel), voice_(panel, this)
     setFocusPolicy(Qt::StrongFocus);
     panekit::applyLook(this);
 
-    keys_ = new panekit::KeyPad(QStringLiteral("Command_Normal_Key"), kKeys, this);
+    auto *calculator = new QVBoxLayout;
+    calculator->addWidget(makeDisplay());
+    calculator->addLayout(makeStatusRow());
     memoryKeys_ = new panekit::KeyPad(QStringLiteral("Command_Normal_Memory"), kMemoryKeys, this);
+    memoryKeys_->setAccessibleName(QStringLiteral("记忆键"));
     memoryKeys_->setFixedHeight(kMemoryRowHeight);
-    for (panekit::KeyPad *pad : {keys_, memoryKeys_}) {
+    keys_ = new panekit::KeyPad(QStringLiteral("Command_Normal_Key"), kKeys, this);
+    keys_->setAccessibleName(QStringLiteral("按键"));
+    for (panekit::KeyPad *pad : {memoryKeys_, keys_}) {
         connect(pad, &panekit::KeyPad::pressed, this, &QuensterPane::pressKey);
         for (QPushButton *button : pad->findChildren<QPushButton *>())
             button->installEventFilter(this);
     }
-
-    auto *calculator = new QVBoxLayout;
-    calculator->addWidget(makeDisplay());
-    calculator->addWidget(makeStatusRow());
     calculator->addWidget(memoryKeys_);
     calculator->addWidget(keys_, 1);
 
@@ -121,13 +123,14 @@ QuensterPane::QuensterPane(QWidget *panel) : QWidget(panel), voice_(panel, this)
     columns->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     columns->setSpacing(kColumnGap);
     columns->addLayout(calculator, 1);
-    columns->addWidget(makeHistory());
+    columns->addLayout(makeHistory());
     refresh();
 }
 
 QWidget *QuensterPane::makeDisplay()
 {
     QFrame *box = panekit::makeDisplayBox(this);
+    box->setAccessibleName(QStringLiteral("显示"));
     expression_ = new panekit::DisplayLine(QStringLiteral("Text_Normal_算式"), QStringLiteral("算式"), 15, 10, box);
     result_ = new panekit::DisplayLine(QStringLiteral("Text_Normal_结果"), QStringLiteral("结果"), 34, 12, box);
     QPalette p = expression_->palette();
@@ -145,39 +148,36 @@ QWidget *QuensterPane::makeDisplay()
     return box;
 }
 
-QWidget *QuensterPane::makeStatusRow()
+QLayout *QuensterPane::makeStatusRow()
 {
-    auto *row = new QWidget(this);
-    reading_ = new panekit::ReadAloudToggle(QStringLiteral("Check_Normal_朗读"), voice_, row);
-    memoryMark_ = new QLabel(QStringLiteral("M"), row);
+    reading_ = new panekit::ReadAloudToggle(QStringLiteral("Check_Normal_朗读"), voice_, this);
+    memoryMark_ = new QLabel(QStringLiteral("M"), this);
     memoryMark_->setObjectName(QStringLiteral("Label_Normal_Memory"));
     memoryMark_->setAccessibleName(QStringLiteral("记忆"));
     memoryMark_->setToolTip(QStringLiteral("记忆中存有数值"));
     memoryMark_->setStyleSheet(QStringLiteral("color: #066cd2; font-weight: bold;"));
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(2, 0, 6, 0);
-    layout->addWidget(reading_);
-    layout->addStretch(1);
-    layout->addWidget(memoryMark_);
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(2, 0, 6, 0);
+    row->addWidget(reading_);
+    row->addStretch(1);
+    row->addWidget(memoryMark_);
     return row;
 }
 
-QWidget *QuensterPane::makeHistory()
+QLayout *QuensterPane::makeHistory()
 {
-    auto *column = new QWidget(this);
-    column->setFixedWidth(kHistoryWidth);
-    auto *title = new QLabel(heading(QStringLiteral("历史记录")), column);
+    auto *title = new QLabel(heading(QStringLiteral("历史记录")), this);
     title->setObjectName(QStringLiteral("Label_Normal_历史记录"));
     title->setStyleSheet(QStringLiteral("color: #066cd2;"));
     history_ = new panekit::Tape(QStringLiteral("List_Normal_历史记录"), QStringLiteral("历史记录"),
-                                 Calculator::kHistorySize, panekit::Tape::Order::NewestFirst, column);
+                                 Calculator::kHistorySize, panekit::Tape::Order::NewestFirst, this);
+    history_->setFixedWidth(kHistoryWidth);
     history_->setToolTip(QStringLiteral("单击一行取回它的结果"));
     history_->installEventFilter(this);
     connect(history_, &panekit::Tape::picked, this, &QuensterPane::recallHistory);
-    auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(title);
-    layout->addWidget(history_, 1);
+    auto *column = new QVBoxLayout;
+    column->addWidget(title);
+    column->addWidget(history_, 1);
     return column;
 }
 

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class QLabel;
+class QLayout;
 
 namespace panekit {
 class DisplayLine;
@@ -40,8 +41,8 @@ protected:
 
 private:
     QWidget *makeDisplay();
-    QWidget *makeStatusRow();
-    QWidget *makeHistory();
+    QLayout *makeStatusRow();
+    QLayout *makeHistory();
     bool handleKey(const QKeyEvent &e);
     void speak(const QString &keySound, bool readResult);
     void refresh();
