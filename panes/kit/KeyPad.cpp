@@ -25,15 +25,31 @@ const char *roleName(KeyRole role)
 
 constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
 
+// key                 held   pane key
 const KeyBinding kCommon[] = {
-    {Qt::Key_0, kNone, u"0"},         {Qt::Key_1, kNone, u"1"},      {Qt::Key_2, kNone, u"2"},
-    {Qt::Key_3, kNone, u"3"},         {Qt::Key_4, kNone, u"4"},      {Qt::Key_5, kNone, u"5"},
-    {Qt::Key_6, kNone, u"6"},         {Qt::Key_7, kNone, u"7"},      {Qt::Key_8, kNone, u"8"},
-    {Qt::Key_9, kNone, u"9"},         {Qt::Key_Period, kNone, u"."}, {Qt::Key_Comma, kNone, u"."},
-    {Qt::Key_Plus, kNone, u"+"},      {Qt::Key_Minus, kNone, u"−"},  {Qt::Key_Asterisk, kNone, u"×"},
-    {Qt::Key_Slash, kNone, u"÷"},     {Qt::Key_Equal, kNone, u"="},  {Qt::Key_Return, kNone, u"="},
-    {Qt::Key_Enter, kNone, u"="},     {Qt::Key_Percent, kNone, u"%"}, {Qt::Key_Backspace, kNone, u"⌫"},
-    {Qt::Key_Escape, kNone, u"C"},    {Qt::Key_Delete, kNone, u"CE"},
+    {Qt::Key_0,         kNone, u"0"},
+    {Qt::Key_1,         kNone, u"1"},
+    {Qt::Key_2,         kNone, u"2"},
+    {Qt::Key_3,         kNone, u"3"},
+    {Qt::Key_4,         kNone, u"4"},
+    {Qt::Key_5,         kNone, u"5"},
+    {Qt::Key_6,         kNone, u"6"},
+    {Qt::Key_7,         kNone, u"7"},
+    {Qt::Key_8,         kNone, u"8"},
+    {Qt::Key_9,         kNone, u"9"},
+    {Qt::Key_Period,    kNone, u"."},
+    {Qt::Key_Comma,     kNone, u"."}, // the keypad's point in some layouts
+    {Qt::Key_Plus,      kNone, u"+"},
+    {Qt::Key_Minus,     kNone, u"−"},
+    {Qt::Key_Asterisk,  kNone, u"×"},
+    {Qt::Key_Slash,     kNone, u"÷"},
+    {Qt::Key_Equal,     kNone, u"="},
+    {Qt::Key_Return,    kNone, u"="},
+    {Qt::Key_Enter,     kNone, u"="},
+    {Qt::Key_Percent,   kNone, u"%"},
+    {Qt::Key_Backspace, kNone, u"⌫"},
+    {Qt::Key_Escape,    kNone, u"C"},
+    {Qt::Key_Delete,    kNone, u"CE"},
 };
 
 } // namespace

@@ -21,54 +21,61 @@ namespace {
 
 using panekit::KeyRole;
 
-#define KEY(k) int(Key::k)
+constexpr int code(Key key)
+{
+    return int(key);
+}
 
-// caption   recording  key                row col  role
+// caption, recording, key, row, column, look
 const panekit::KeySpec kKeys[] = {
-    {u"%",   u"百分比", KEY(Percent),    0, 0, KeyRole::Function},
-    {u"CE",  u"归零",   KEY(ClearEntry), 0, 1, KeyRole::Function},
-    {u"C",   u"清除",   KEY(Clear),      0, 2, KeyRole::Function},
-    {u"⌫",   u"退位",   KEY(Backspace),  0, 3, KeyRole::Function},
-    {u"1/x", u"倒数",   KEY(Reciprocal), 1, 0, KeyRole::Function},
-    {u"x²",  u"平方",   KEY(Square),     1, 1, KeyRole::Function},
-    {u"√",   u"开方",   KEY(Root),       1, 2, KeyRole::Function},
-    {u"÷",   u"除",     KEY(Divide),     1, 3, KeyRole::Operator},
-    {u"7",   u"7",      KEY(Digit7),     2, 0, KeyRole::Digit},
-    {u"8",   u"8",      KEY(Digit8),     2, 1, KeyRole::Digit},
-    {u"9",   u"9",      KEY(Digit9),     2, 2, KeyRole::Digit},
-    {u"×",   u"乘",     KEY(Multiply),   2, 3, KeyRole::Operator},
-    {u"4",   u"4",      KEY(Digit4),     3, 0, KeyRole::Digit},
-    {u"5",   u"5",      KEY(Digit5),     3, 1, KeyRole::Digit},
-    {u"6",   u"6",      KEY(Digit6),     3, 2, KeyRole::Digit},
-    {u"−",   u"减",     KEY(Subtract),   3, 3, KeyRole::Operator},
-    {u"1",   u"1",      KEY(Digit1),     4, 0, KeyRole::Digit},
-    {u"2",   u"2",      KEY(Digit2),     4, 1, KeyRole::Digit},
-    {u"3",   u"3",      KEY(Digit3),     4, 2, KeyRole::Digit},
-    {u"+",   u"加",     KEY(Add),        4, 3, KeyRole::Operator},
-    {u"±",   u"正负",   KEY(Negate),     5, 0, KeyRole::Function},
-    {u"0",   u"0",      KEY(Digit0),     5, 1, KeyRole::Digit},
-    {u".",   u"点",     KEY(Point),      5, 2, KeyRole::Digit},
-    {u"=",   u"等于",   KEY(Equals),     5, 3, KeyRole::Equals},
+    {u"%",   u"百分比", code(Key::Percent),    0, 0, KeyRole::Function},
+    {u"CE",  u"归零",   code(Key::ClearEntry), 0, 1, KeyRole::Function},
+    {u"C",   u"清除",   code(Key::Clear),      0, 2, KeyRole::Function},
+    {u"⌫",   u"退位",   code(Key::Backspace),  0, 3, KeyRole::Function},
+    {u"1/x", u"倒数",   code(Key::Reciprocal), 1, 0, KeyRole::Function},
+    {u"x²",  u"平方",   code(Key::Square),     1, 1, KeyRole::Function},
+    {u"√",   u"开方",   code(Key::Root),       1, 2, KeyRole::Function},
+    {u"÷",   u"除",     code(Key::Divide),     1, 3, KeyRole::Operator},
+    {u"7",   u"7",      code(Key::Digit7),     2, 0, KeyRole::Digit},
+    {u"8",   u"8",      code(Key::Digit8),     2, 1, KeyRole::Digit},
+    {u"9",   u"9",      code(Key::Digit9),     2, 2, KeyRole::Digit},
+    {u"×",   u"乘",     code(Key::Multiply),   2, 3, KeyRole::Operator},
+    {u"4",   u"4",      code(Key::Digit4),     3, 0, KeyRole::Digit},
+    {u"5",   u"5",      code(Key::Digit5),     3, 1, KeyRole::Digit},
+    {u"6",   u"6",      code(Key::Digit6),     3, 2, KeyRole::Digit},
+    {u"−",   u"减",     code(Key::Subtract),   3, 3, KeyRole::Operator},
+    {u"1",   u"1",      code(Key::Digit1),     4, 0, KeyRole::Digit},
+    {u"2",   u"2",      code(Key::Digit2),     4, 1, KeyRole::Digit},
+    {u"3",   u"3",      code(Key::Digit3),     4, 2, KeyRole::Digit},
+    {u"+",   u"加",     code(Key::Add),        4, 3, KeyRole::Operator},
+    {u"±",   u"正负",   code(Key::Negate),     5, 0, KeyRole::Function},
+    {u"0",   u"0",      code(Key::Digit0),     5, 1, KeyRole::Digit},
+    {u".",   u"点",     code(Key::Point),      5, 2, KeyRole::Digit},
+    {u"=",   u"等于",   code(Key::Equals),     5, 3, KeyRole::Equals},
 };
 
 const panekit::KeySpec kMemoryKeys[] = {
-    {u"MC", u"记忆清除", KEY(MemoryClear),    0, 0, KeyRole::Memory},
-    {u"MR", u"记忆读取", KEY(MemoryRecall),   0, 1, KeyRole::Memory},
-    {u"MS", u"记忆存储", KEY(MemoryStore),    0, 2, KeyRole::Memory},
-    {u"M+", u"记忆加",   KEY(MemoryAdd),      0, 3, KeyRole::Memory},
-    {u"M−", u"记忆减",   KEY(MemorySubtract), 0, 4, KeyRole::Memory},
+    {u"MC", u"记忆清除", code(Key::MemoryClear),    0, 0, KeyRole::Memory},
+    {u"MR", u"记忆读取", code(Key::MemoryRecall),   0, 1, KeyRole::Memory},
+    {u"MS", u"记忆存储", code(Key::MemoryStore),    0, 2, KeyRole::Memory},
+    {u"M+", u"记忆加",   code(Key::MemoryAdd),      0, 3, KeyRole::Memory},
+    {u"M−", u"记忆减",   code(Key::MemorySubtract), 0, 4, KeyRole::Memory},
 };
-
-#undef KEY
 
 constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
 constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
 
 // Keyboard keys of this pane beyond the common ones.
 const panekit::KeyBinding kPaneKeys[] = {
-    {Qt::Key_F9, kNone, u"±"}, {Qt::Key_R, kNone, u"1/x"}, {Qt::Key_Q, kNone, u"x²"}, {Qt::Key_At, kNone, u"√"},
-    {Qt::Key_L, kCtrl, u"MC"}, {Qt::Key_R, kCtrl, u"MR"},  {Qt::Key_M, kCtrl, u"MS"}, {Qt::Key_P, kCtrl, u"M+"},
-    {Qt::Key_Q, kCtrl, u"M−"},
+    {Qt::Key_F9, kNone, u"±"},
+    {Qt::Key_R,  kNone, u"1/x"},
+    {Qt::Key_Q,  kNone, u"x²"},
+    {Qt::Key_At, kNone, u"√"},
+    {Qt::Key_L,  kCtrl, u"MC"},
+    {Qt::Key_R,  kCtrl, u"MR"},
+    {Qt::Key_M,  kCtrl, u"MS"},
+    {Qt::Key_P,  kCtrl, u"M+"},
+    {Qt::Key_Q,  kCtrl, u"M−"},
 };
 
 constexpr int kMargin = 10;
@@ -281,9 +288,11 @@ bool QuensterPane::eventFilter(QObject *watched, QEvent *e)
     const auto &key = static_cast<const QKeyEvent &>(*e);
     if (isNavigationKey(key.key()))
         return false;
-    if (auto *line = qobject_cast<QLineEdit *>(watched); line && line->hasSelectedText() && key.matches(QKeySequence::Copy))
+    const auto *line = qobject_cast<QLineEdit *>(watched);
+    if (line && line->hasSelectedText() && key.matches(QKeySequence::Copy))
         return false;
-    if (watched == history_ && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space))
+    const bool picks = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space;
+    if (watched == history_ && picks)
         return false;
     if (qobject_cast<QPushButton *>(watched) && key.key() == Qt::Key_Space)
         return false;

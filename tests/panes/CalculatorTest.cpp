@@ -152,7 +152,8 @@ TEST_P(Errors, ShowAMessageAndKeepTheEntryToFix)
 
     press(calc, c.fix);
     EXPECT_EQ(calc.message(), "");
-    EXPECT_EQ(calc.resultLine(), QString::fromUtf8(c.fixed)) << "expression before the fix: " << expressionBefore.toStdString();
+    EXPECT_EQ(calc.resultLine(), QString::fromUtf8(c.fixed))
+        << "expression before the fix: " << expressionBefore.toStdString();
 }
 
 const ErrorCase kErrors[] = {

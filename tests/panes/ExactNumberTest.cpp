@@ -21,11 +21,20 @@ TEST(ReadNumber, ReadsTheFormsADisplayOrAUserWrites)
         const char *text;
         Number value;
     } cases[] = {
-        {"12.5", Number(25, 2)},       {"-3", Number(-3)},           {"+3", Number(3)},
-        {".5", Number(1, 2)},          {"7.", Number(7)},            {" 42 ", Number(42)},
-        {"0.1", Number(1, 10)},        {"1,234,567.5", Number(2469135, 2)},
-        {"1.5e+3", Number(1500)},      {"25E-1", Number(5, 2)},      {"0e999999999", Number(0)},
-        {"-0", Number(0)},             {"000123", Number(123)},      {"1e9999", Number(mpz_class("1" + std::string(9999, '0')))},
+        {"12.5", Number(25, 2)},
+        {"-3", Number(-3)},
+        {"+3", Number(3)},
+        {".5", Number(1, 2)},
+        {"7.", Number(7)},
+        {" 42 ", Number(42)},
+        {"0.1", Number(1, 10)},
+        {"1,234,567.5", Number(2469135, 2)},
+        {"1.5e+3", Number(1500)},
+        {"25E-1", Number(5, 2)},
+        {"0e999999999", Number(0)},
+        {"-0", Number(0)},
+        {"000123", Number(123)},
+        {"1e9999", Number(mpz_class("1" + std::string(9999, '0')))},
     };
     for (const auto &c : cases)
         EXPECT_EQ(readNumber(QString::fromUtf8(c.text)), std::optional(c.value)) << c.text;

@@ -187,9 +187,10 @@ TEST_F(QuensterPaneTest, EachKeyPlaysItsRecordingAndEqualsReadsTheResult)
 
     voice.played.clear();
     click("1/x x² √ ± % C CE ⌫ . MS M+ M− MR MC ÷ × −");
-    EXPECT_EQ(voice.played, (QStringList{"倒数.wav", "平方.wav", "开方.wav", "正负.wav", "百分比.wav", "清除.wav",
-                                         "归零.wav", "退位.wav", "点.wav", "记忆存储.wav", "记忆加.wav", "记忆减.wav",
-                                         "记忆读取.wav", "记忆清除.wav", "除.wav", "乘.wav", "减.wav"}));
+    EXPECT_EQ(voice.played,
+              (QStringList{"倒数.wav", "平方.wav", "开方.wav", "正负.wav", "百分比.wav", "清除.wav", "归零.wav",
+                           "退位.wav", "点.wav", "记忆存储.wav", "记忆加.wav", "记忆减.wav", "记忆读取.wav",
+                           "记忆清除.wav", "除.wav", "乘.wav", "减.wav"}));
 }
 
 TEST_F(QuensterPaneTest, TheToggleTurnsTheReadingOffAndOn)
