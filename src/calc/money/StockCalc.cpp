@@ -76,6 +76,14 @@ struct Run {
         return std::ranges::all_of(fields, [this](int f) { return numtext::isNumeric(texts[f]); });
     }
 
+    // This press has written every one of the fields.
+    bool wrote(std::initializer_list<int> fields) const
+    {
+        return std::ranges::all_of(fields, [this](int f) {
+            return std::ranges::any_of(outcome.writes, [f](const auto &w) { return w.first == f; });
+        });
+    }
+
     void write(int field, Num value)
     {
         texts[field] = numtext::toText(value.value());
@@ -117,13 +125,22 @@ void StockProfitLoss(Run &run, const Schedule &market)
         const Num amount = run.read(SellPrice) * quantity;
         run.write(SellCost, tradeCost(run, market, amount, quantity) + sellTax(amount));
     }
-    if (run.numeric({BuyCost, SellCost}))
+    // Steps that read results only read this press's own: old texts belong
+    // to another trade.
+    if (run.wrote({BuyCost, SellCost}))
         run.write(TotalFees, run.read(BuyCost) + run.read(SellCost));
-    if (run.numeric({BuyPrice, Quantity, SellPrice})) {
+    if (run.wrote({TotalFees})) {
         const Num quantity = run.read(Quantity);
         run.write(ProfitLoss, round2(quantity * run.read(SellPrice) - quantity * run.read(BuyPrice)
                                      - run.read(TotalFees)));
     }
+}
+
+// Nothing bought, or a price of zero or less (a commission of 100 % or
+// more), is no price to sell at: the press changes no field.
+void noBreakEvenPrice(Run &run)
+{
+    run.outcome = {{}, QStringLiteral("无法计算保本卖出价格，请检查输入数据！")};
 }
 
 // The sale's commission is taken at the bare rate, with no minimum: the
@@ -131,6 +148,8 @@ void StockProfitLoss(Run &run, const Schedule &market)
 void StockBreakEvenPrice(Run &run, const Schedule &market)
 {
     const Purchase bought = buyStep(run, market);
+    if (!run.wrote({BuyCost}))
+        return noBreakEvenPrice(run);
     const Num quantity = run.read(Quantity);
     Num numerator = bought.amount + bought.cost;
     Num denominator = quantity - run.read(CommissionRate) * quantity / 100;
@@ -141,7 +160,10 @@ void StockBreakEvenPrice(Run &run, const Schedule &market)
             denominator = denominator - bareFee(fee, quantity);
     }
     denominator = denominator - sellTax(quantity);
-    run.write(SellPrice, round2(numerator / denominator));
+    const Num price = round2(numerator / denominator);
+    if (price <= 0)
+        return noBreakEvenPrice(run);
+    run.write(SellPrice, price);
 }
 
 void runItem(Run &run, int item, int market)
@@ -165,7 +187,8 @@ Outcome WorkOutStock(const StockTexts &texts, int item, int market)
     } catch (const checked::DivisionByZero &) {
         run.outcome.message = QStringLiteral("请正确输入“股票买入数量”！");
     } catch (const checked::Overflow &) {
-        // Ends quietly; what was written stays.
+        // What was written stays, but it is not the whole answer.
+        run.outcome.message = QStringLiteral("输入数据太大，无法计算！");
     }
     return run.outcome;
 }
