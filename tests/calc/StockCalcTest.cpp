@@ -11,9 +11,9 @@ using Writes = QList<std::pair<int, QString>>;
 
 // The panel's texts with these inputs; the outputs hold an earlier
 // calculation's texts, so a skipped step shows.
-StockTexts panel(QString price, QString quantity, QString rate, QString sell)
+Texts panel(QString price, QString quantity, QString rate, QString sell)
 {
-    StockTexts texts;
+    Texts texts;
     texts[BuyPrice] = price;
     texts[Quantity] = quantity;
     texts[CommissionRate] = rate;
@@ -26,7 +26,7 @@ StockTexts panel(QString price, QString quantity, QString rate, QString sell)
 }
 
 // What the panel does with a calculation's writes.
-void show(StockTexts &texts, const Outcome &outcome)
+void show(Texts &texts, const Outcome &outcome)
 {
     for (const auto &[field, text] : outcome.writes) texts[field] = text;
 }
@@ -91,7 +91,7 @@ TEST(StockBreakEvenPrice, WritesBuyCostThenPriceIntoSellField)
 
 TEST(StockBreakEvenPrice, SellingAtTheRoundedPriceLeavesASmallLoss)
 {
-    StockTexts texts = panel("10", "1000", "0.3", "12");
+    Texts texts = panel("10", "1000", "0.3", "12");
     show(texts, WorkOutStock(texts, ItemBreakEven, ShanghaiA));
     ASSERT_EQ(texts[SellPrice], "10.07");
     EXPECT_EQ(WorkOutStock(texts, ItemProfitLoss, ShanghaiA).writes,
@@ -173,7 +173,7 @@ TEST(StockProfitLoss, StepsWhoseInputsAreNotNumbersKeepTheirFields)
 
 TEST(StockProfitLoss, NeverAddsAnEarlierPresssCostToANewOne)
 {
-    StockTexts texts = panel("10", "1000", "0.3", "12");
+    Texts texts = panel("10", "1000", "0.3", "12");
     show(texts, WorkOutStock(texts, ItemProfitLoss, ShanghaiA));
     ASSERT_EQ(texts[TotalFees], "80");
 
@@ -213,7 +213,7 @@ TEST(WorkOutStock, OverflowIsReportedKeepingEarlierWrites)
     const struct {
         const char *name;
         int item;
-        StockTexts texts;
+        Texts texts;
         Writes writes;
     } cases[] = {
         // 1e306 × 1000 leaves the double range after field 6 is written.

@@ -1,6 +1,5 @@
 #include "calc/money/StockCalc.h"
 
-#include "calc/money/CheckedMath.h"
 #include "entry/NumberText.h"
 
 #include <algorithm>
@@ -11,7 +10,8 @@
 namespace 股票计算 {
 namespace {
 
-using checked::Num;
+using calc::Num;
+using calc::Run;
 
 // A market fee is rate × base ÷ per: the share-count fee is charged on the
 // quantity, an amount fee on the money traded.
@@ -62,35 +62,6 @@ Num sellTax(Num base) { return base * 0.1 / 100; }
 
 Num round2(Num value) { return 自定义方法::Round2(value.value()); }
 
-// One press of "计算": the texts as the routines leave them, so later steps
-// read back what earlier ones wrote, and the writes in order.
-struct Run {
-    StockTexts texts;
-    Outcome outcome;
-
-    // A reading beyond the double range stops the run as an overflow.
-    Num read(int field) const { return numtext::leadingNumber(texts[field]); }
-
-    bool numeric(std::initializer_list<int> fields) const
-    {
-        return std::ranges::all_of(fields, [this](int f) { return numtext::isNumeric(texts[f]); });
-    }
-
-    // This press has written every one of the fields.
-    bool wrote(std::initializer_list<int> fields) const
-    {
-        return std::ranges::all_of(fields, [this](int f) {
-            return std::ranges::any_of(outcome.writes, [f](const auto &w) { return w.first == f; });
-        });
-    }
-
-    void write(int field, Num value)
-    {
-        texts[field] = numtext::toText(value.value());
-        outcome.writes.append({field, texts[field]});
-    }
-};
-
 // Commission, raised to the market's minimum, then the market's fees.
 Num tradeCost(const Run &run, const Schedule &market, Num amount, Num quantity)
 {
@@ -140,7 +111,7 @@ void StockProfitLoss(Run &run, const Schedule &market)
 // more), is no price to sell at: the press changes no field.
 void noBreakEvenPrice(Run &run)
 {
-    run.outcome = {{}, QStringLiteral("无法计算保本卖出价格，请检查输入数据！")};
+    run.refuse(QStringLiteral("无法计算保本卖出价格，请检查输入数据！"));
 }
 
 // The sale's commission is taken at the bare rate, with no minimum: the
@@ -176,21 +147,16 @@ void runItem(Run &run, int item, int market)
 
 } // namespace
 
-Outcome WorkOutStock(const StockTexts &texts, int item, int market)
+Outcome WorkOutStock(const Texts &texts, int item, int market)
 {
-    Run run{texts, {}};
-    try {
+    Run run(texts);
+    return calc::trapped(run, [item, market](Run &run) {
         if (run.read(BuyPrice) == 0) // the empty text reads as 0 too
-            return {{}, QStringLiteral("请填写：股票买入价格")};
-        if (run.read(Quantity) < 100) return {{}, QStringLiteral("股票买入少于100股！")};
+            return run.say(QStringLiteral("请填写：股票买入价格"));
+        if (run.read(Quantity) < 100)
+            return run.say(QStringLiteral("股票买入少于100股！"));
         runItem(run, item, market);
-    } catch (const checked::DivisionByZero &) {
-        run.outcome.message = QStringLiteral("请正确输入“股票买入数量”！");
-    } catch (const checked::Overflow &) {
-        // What was written stays, but it is not the whole answer.
-        run.outcome.message = QStringLiteral("输入数据太大，无法计算！");
-    }
-    return run.outcome;
+    }, {.divisionByZero = QStringLiteral("请正确输入“股票买入数量”！")});
 }
 
 QString CurrencyOf(int market)
