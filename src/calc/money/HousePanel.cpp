@@ -10,7 +10,7 @@ using namespace panel;
 using forms::LineStyle;
 
 // Text_House_Value; none is locked, so the results can be typed over too.
-// Captions end 45 twips left of their fields, the wider one of field 3 too.
+// Captions end at their fields' left edge; field 3's is wider.
 constexpr FieldRow kFields[] = {
     // index, caption (label, text, left, width), unit (label, text, left), tool tip, design text, kind, colour, place
     {Cash,            {1, u"可用购房资金：", 405},       {7, u"万元"},       u"现可用于购房的资金", u"0", Entry::Input, kBlack, 1905, 570, 0, true},
