@@ -184,8 +184,10 @@ TEST(LifePanelLayout, ResultLabelsInTheirFontsAndColours)
         EXPECT_TRUE(w.tips(label)->font().bold()) << label;
     EXPECT_EQ(w.tips(6)->palette().color(QPalette::WindowText), QColor(6, 108, 210));
     EXPECT_EQ(w.tips(7)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_EQ(w.panel.note->text(), "说明：此页应用仅供参考");
-    EXPECT_EQ(w.panel.note->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+    const QLabel *note = w.picture.findChild<QLabel *>("Label_Bearing_Tips(4)");
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->text(), "说明：此页应用仅供参考");
+    EXPECT_EQ(note->palette().color(QPalette::WindowText), QColor(128, 128, 128));
 }
 
 QString accessibleName(QWidget *w)

@@ -38,9 +38,10 @@ constexpr forms::TwipsRect kPagePlace{720, 1050, 6915, 4395};
 constexpr int kQuestionWidth = 6915, kQuestionHeight = 285, kQuestionPitch = 450;
 
 constexpr LabelRow kPanelLabels[] = {
-    // index, caption, place and size (width 0: sized to its text), font
+    // index, caption, place and size (width 0: sized to its text), font, colour, alignment, array
     {TitleTip, u"计算公式 - 寿命计算", {180, 120, 1875, 180}, Font::Heading},
     {PromptTip, kAskAnswers, {450, 600, 0, 180}, Font::Heading},
+    {4, u"说明：此页应用仅供参考", {5955, 5700, 1980, 180}, Font::Plain, kGrey, Qt::AlignLeft, u"Label_Bearing_Tips"},
 };
 
 constexpr ButtonRow kButtons[] = {
@@ -142,8 +143,6 @@ LifePanel::LifePanel(const PanelContext &context)
     : pages(makePages(context.surface)), questions(makeQuestions(pages)),
       personal(pages[kPersonalPage], personalTables(), context.voice),
       controls(context.surface, panelTables(), context.voice),
-      note(forms::makeLabel(context.surface, forms::arrayName(QStringLiteral("Label_Bearing_Tips"), 4),
-                            QStringLiteral("说明：此页应用仅供参考"), {5955, 5700, 1980, 180}, kGrey)),
       yearList(personal.list(u"Combo_Life_出生年月_年")), monthList(personal.list(u"Combo_Life_出生年月_月")),
       man(personal.option(u"Option_Life_性别选择(0)")), woman(personal.option(u"Option_Life_性别选择(1)")),
       lastPage(controls.button(u"Command_Life_LastPage")), nextPage(controls.button(u"Command_Life_NextPage")),

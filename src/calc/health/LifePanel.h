@@ -22,14 +22,13 @@ public:
     void bind() override;
     void load() override { InitLifePanel(); }
 
-    const std::array<forms::PictureBox *, kPageCount> pages;        // Picture_Life_Page
-    const std::array<QCheckBox *, kQuestionCount> questions;        // Check_Life_Questions
-    panel::Panel personal;                                          // page 4's controls
-    panel::Panel controls;                                          // title, prompt, lines, buttons
-    forms::Label *const note;                                       // Label_Bearing_Tips(4)
-    forms::DropDownList *const yearList;                            // Combo_Life_出生年月_年
-    forms::DropDownList *const monthList;                           // Combo_Life_出生年月_月
-    QRadioButton *const man, *const woman;                          // Option_Life_性别选择
+    const std::array<forms::PictureBox *, kPageCount> pages; // Picture_Life_Page
+    const std::array<QCheckBox *, kQuestionCount> questions; // Check_Life_Questions
+    panel::Panel personal;                                   // page 4's controls
+    panel::Panel controls;                                   // title, prompt, lines, buttons
+    forms::DropDownList *const yearList;                     // Combo_Life_出生年月_年
+    forms::DropDownList *const monthList;                    // Combo_Life_出生年月_月
+    QRadioButton *const man, *const woman;                   // Option_Life_性别选择
     QPushButton *const lastPage, *const nextPage;
     QTimer &timerLife;
 
