@@ -161,6 +161,7 @@ void LifePanel::bind()
 {
     QObject::connect(nextPage, &QPushButton::clicked, [this] { LifeNextPage(); });
     QObject::connect(lastPage, &QPushButton::clicked, [this] { LifeLastPage(); });
+    // Tied to a widget of the panel, so a tick never reaches a panel already gone.
     QObject::connect(&timerLife, &QTimer::timeout, nextPage, [this] { ShowLifeCountdown(); });
 }
 
