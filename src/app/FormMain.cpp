@@ -3,6 +3,8 @@
 #include "app/AdStrip.h"
 #include "app/SiteLink.h"
 #include "app/Tabs.h"
+#include "calc/health/BearingPanel.h"
+#include "calc/health/BodyPanel.h"
 #include "calc/money/StockPanel.h"
 #include "forms/Controls.h"
 #include "forms/PictureBox.h"
@@ -33,8 +35,8 @@ const PanelRow kPanels[] = {
     {"Picture_House", 2, nullptr, nullptr},
     {"Picture_Bank", 6, nullptr, nullptr},
     {"Picture_Life", 9, nullptr, nullptr},
-    {"Picture_Body", 4, nullptr, nullptr},
-    {"Picture_Bearing", 8, nullptr, nullptr},
+    {"Picture_Body", 4, makePanel<身体质量指数计算::BodyPanel>, nullptr},
+    {"Picture_Bearing", 8, makePanel<人品计算::BearingPanel>, nullptr},
     {"Picture_Loan", 3, nullptr, "Morvane"},          // 房贷计算
     {"Picture_Accounting", 1, nullptr, "Tillobar"},   // 财会计算
     {"Picture_Normal", 0, nullptr, "Quenster"},       // 普通计算
