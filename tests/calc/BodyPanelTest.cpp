@@ -8,7 +8,9 @@
 
 #include <QAccessible>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -96,6 +98,10 @@ TEST(BodyPanelReport, PlainReportWithTwoBoldPassagesAndTheCaretAtTheStart)
     EXPECT_EQ(w.boldRuns(), QStringList({"您的身体质量指数（BMI）为：22.49\n", "您的健康体重范围为：53公斤～69公斤"}));
     EXPECT_EQ(w.reportText()->cursorPosition(), 0);
     EXPECT_EQ(w.reportText()->selectionCount(), 0);
+    // Every line is laid out, the emphasised first one too.
+    QTextDocument *document = w.panel.report->document();
+    for (QTextBlock line = document->firstBlock(); line.isValid(); line = line.next())
+        EXPECT_GT(line.layout()->lineCount(), 0) << line.text().toStdString();
     EXPECT_TRUE(w.panel.report->isReadOnly());
     EXPECT_TRUE(w.voice.played.isEmpty());
 }

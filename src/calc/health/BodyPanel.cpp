@@ -71,6 +71,10 @@ QTextEdit *makeReportView(QWidget *surface)
     view->setAccessibleName(QStringLiteral("计算结果"));
     view->setReadOnly(true);
     view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // In points, as its text's attributes are told to assistive technology.
+    QFont font = view->font();
+    font.setPointSize(9);
+    view->setFont(font);
     forms::place(view, kReportPlace);
     return view;
 }
@@ -83,7 +87,8 @@ int viewPosition(const QString &report, qsizetype position)
 
 // Emphasis on or off from start to end of the view. A line break inside gets
 // it through its line's own character format: that is the format Qt gives
-// assistive technology for the break at the end of a line.
+// assistive technology for the break at the end of a line (Qt then fails to
+// lay the first line out again unless told).
 void setBold(QTextEdit *view, int start, int end, bool bold)
 {
     QTextCharFormat format;
@@ -95,8 +100,10 @@ void setBold(QTextEdit *view, int start, int end, bool bold)
         cursor.setPosition(std::max(start, line.position()));
         cursor.setPosition(std::min(end, lineBreak), QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(format);
-        if (lineBreak < end)
+        if (lineBreak < end) {
             cursor.mergeBlockCharFormat(format);
+            view->document()->markContentsDirty(line.position(), line.length());
+        }
     }
 }
 
