@@ -5,6 +5,7 @@
 #include "app/Tabs.h"
 #include "calc/health/BearingPanel.h"
 #include "calc/health/BodyPanel.h"
+#include "calc/money/HousePanel.h"
 #include "calc/money/StockPanel.h"
 #include "forms/Controls.h"
 #include "forms/PictureBox.h"
@@ -32,7 +33,7 @@ struct PanelRow {
 const PanelRow kPanels[] = {
     {"Picture_Car", 5, nullptr, nullptr},
     {"Picture_Stock", 7, makePanel<股票计算::StockPanel>, nullptr},
-    {"Picture_House", 2, nullptr, nullptr},
+    {"Picture_House", 2, makePanel<购房能力评估计算::HousePanel>, nullptr},
     {"Picture_Bank", 6, nullptr, nullptr},
     {"Picture_Life", 9, nullptr, nullptr},
     {"Picture_Body", 4, makePanel<身体质量指数计算::BodyPanel>, nullptr},
