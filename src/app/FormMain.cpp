@@ -3,6 +3,8 @@
 #include "app/AdStrip.h"
 #include "app/SiteLink.h"
 #include "app/Tabs.h"
+#include "calc/health/BearingPanel.h"
+#include "calc/health/BodyPanel.h"
 #include "calc/health/LifePanel.h"
 #include "calc/money/HousePanel.h"
 #include "calc/money/StockPanel.h"
@@ -35,8 +37,8 @@ const PanelRow kPanels[] = {
     {"Picture_House", 2, makePanel<购房能力评估计算::HousePanel>, nullptr},
     {"Picture_Bank", 6, nullptr, nullptr},
     {"Picture_Life", 9, makePanel<寿命计算::LifePanel>, nullptr},
-    {"Picture_Body", 4, nullptr, nullptr},
-    {"Picture_Bearing", 8, nullptr, nullptr},
+    {"Picture_Body", 4, makePanel<身体质量指数计算::BodyPanel>, nullptr},
+    {"Picture_Bearing", 8, makePanel<人品计算::BearingPanel>, nullptr},
     {"Picture_Loan", 3, nullptr, "Morvane"},          // 房贷计算
     {"Picture_Accounting", 1, nullptr, "Tillobar"},   // 财会计算
     {"Picture_Normal", 0, nullptr, "Quenster"},       // 普通计算
