@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kWidth = 320;       // px
 constexpr int kMargin = 22;       // px from the window's right and bottom edges
-constexpr int kNotesHeight = 110; // px; longer notes scroll
+constexpr int kNotesLines = 4;    // longer notes scroll
 
 QLabel *addLabel(QWidget *notice, const char *name, const QString &text)
 {
@@ -31,7 +31,8 @@ QPlainTextEdit *addNotes(QWidget *notice, const QString &notes)
     view->setObjectName(QStringLiteral("Text_Update_Notes"));
     view->setAccessibleName(QStringLiteral("更新说明"));
     view->setReadOnly(true);
-    view->setMaximumHeight(kNotesHeight);
+    const int margins = 2 * (view->frameWidth() + int(view->document()->documentMargin()));
+    view->setFixedHeight(view->fontMetrics().lineSpacing() * kNotesLines + margins);
     view->setVisible(!notes.isEmpty());
     return view;
 }
