@@ -1,5 +1,7 @@
 // The shared rules of the money panels' field arrays, driven through real key
 // and mouse events on arrays laid out like the stock, car, house and bank panels.
+#include "calc/money/HousePanel.h"
+#include "calc/money/StockPanel.h"
 #include "entry/NumericFields.h"
 #include "forms/Controls.h"
 #include "support/QtPrinters.h"
@@ -26,9 +28,7 @@ struct PanelLayout {
 
 PanelLayout stockLayout()
 {
-    return {"stock", {0, 1, 2, 5, 6, 7, 8, 9}, indexRange(6, 9),
-            {indexRange(0, 5), {0, 1, 3, 4, 5}, SelectAll::OnFocus, indexRange(6, 9),
-             {{0, "0"}, {1, "0"}, {2, "0.3"}, {5, "0"}}}};
+    return {"stock", {0, 1, 2, 5, 6, 7, 8, 9}, indexRange(6, 9), 股票计算::stockFieldRules()};
 }
 
 // The car's and bank's Reset values are their panels' own and not shared rules.
@@ -40,9 +40,7 @@ PanelLayout carLayout()
 
 PanelLayout houseLayout()
 {
-    return {"house", indexRange(0, 12), {},
-            {indexRange(0, 4), indexRange(0, 4), SelectAll::OnClick, indexRange(5, 12),
-             {{0, "0"}, {1, "0"}, {2, "0"}, {3, "2"}, {4, "1"}}}};
+    return {"house", indexRange(0, 12), {}, 购房能力评估计算::houseFieldRules()};
 }
 
 PanelLayout bankLayout()
@@ -118,6 +116,7 @@ Keys keypad(std::initializer_list<Qt::Key> keys)
 }
 
 struct KeyCase {
+    friend void PrintTo(const KeyCase &c, std::ostream *os) { *os << c.name; }
     const char *name;
     PanelLayout (*layout)();
     int index;
@@ -203,6 +202,11 @@ TEST(KeyFilterShortcuts, PasteFromTheContextMenuIsNotFiltered)
     EXPECT_TRUE(w.voice.played.isEmpty());
 }
 
+void PrintTo(PanelLayout (*layout)(), std::ostream *os)
+{
+    *os << layout().name;
+}
+
 class EveryIndex : public ::testing::TestWithParam<PanelLayout (*)()> {};
 
 // A digit and Delete in every field: heard exactly where the panel's sets say,
@@ -250,6 +254,7 @@ INSTANTIATE_TEST_SUITE_P(Panels, EveryIndex, ::testing::Values(stockLayout, carL
                          [](const auto &info) { return std::string(info.param().name); });
 
 struct ResetCase {
+    friend void PrintTo(const ResetCase &c, std::ostream *os) { *os << c.layout().name; }
     PanelLayout (*layout)();
     QMap<int, QString> restored;
 };
@@ -279,6 +284,7 @@ INSTANTIATE_TEST_SUITE_P(Panels, Reset,
 enum class Entry { Tab, MouseFromAnotherField, ClickInTheFocusedField };
 
 struct SelectCase {
+    friend void PrintTo(const SelectCase &c, std::ostream *os) { *os << c.name; }
     const char *name;
     PanelLayout (*layout)();
     int index;
