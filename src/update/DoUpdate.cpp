@@ -16,11 +16,11 @@ constexpr std::chrono::seconds kTimeout{10};
 // is handle. Windows without a native window yet are not asked for one.
 QWidget *topLevelWindow(int32_t handle)
 {
-    const auto ids = [handle](const QWidget *w) {
+    const auto hasHandle = [handle](const QWidget *w) {
         return w->internalWinId() != 0 && static_cast<int32_t>(static_cast<uint32_t>(w->internalWinId())) == handle;
     };
     const QWidgetList windows = QApplication::topLevelWidgets();
-    const auto found = std::find_if(windows.cbegin(), windows.cend(), ids);
+    const auto found = std::find_if(windows.cbegin(), windows.cend(), hasHandle);
     return found == windows.cend() ? nullptr : *found;
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kWidth = 320;       // px
 constexpr int kMargin = 22;       // px from the window's right and bottom edges
-constexpr int kNotesLines = 4;    // longer notes scroll
+constexpr int kNotesLines = 4;    // shown at once; longer notes scroll
 
 QLabel *addLabel(QWidget *notice, const char *name, const QString &text)
 {
