@@ -3,6 +3,7 @@
 #include "app/AdStrip.h"
 #include "app/SiteLink.h"
 #include "app/Tabs.h"
+#include "calc/health/LifePanel.h"
 #include "calc/money/HousePanel.h"
 #include "calc/money/StockPanel.h"
 #include "forms/Controls.h"
@@ -33,7 +34,7 @@ const PanelRow kPanels[] = {
     {"Picture_Stock", 7, makePanel<股票计算::StockPanel>, nullptr},
     {"Picture_House", 2, makePanel<购房能力评估计算::HousePanel>, nullptr},
     {"Picture_Bank", 6, nullptr, nullptr},
-    {"Picture_Life", 9, nullptr, nullptr},
+    {"Picture_Life", 9, makePanel<寿命计算::LifePanel>, nullptr},
     {"Picture_Body", 4, nullptr, nullptr},
     {"Picture_Bearing", 8, nullptr, nullptr},
     {"Picture_Loan", 3, nullptr, "Morvane"},          // 房贷计算
