@@ -158,6 +158,12 @@ void Form_Main::CheckForUpdate()
     timerUpdate_.stop();
 }
 
+void Form_Main::openInBrowser(const QUrl &page)
+{
+    if (page.scheme() == QLatin1String("http") || page.scheme() == QLatin1String("https"))
+        OpenSitePage(settings_.browserProgram, page);
+}
+
 void Form_Main::bringForward()
 {
     show();
