@@ -3,6 +3,7 @@
 #include "app/AdStrip.h"
 #include "app/SiteLink.h"
 #include "app/Tabs.h"
+#include "calc/money/CarPanel.h"
 #include "calc/money/StockPanel.h"
 #include "forms/Controls.h"
 #include "forms/PictureBox.h"
@@ -28,7 +29,7 @@ struct PanelRow {
 // the calculators' load steps, then the panes' Init (their UnInit at the end
 // goes in the same order). Tab 0's panel ends up in front.
 const PanelRow kPanels[] = {
-    {"Picture_Car", 5, nullptr, nullptr},
+    {"Picture_Car", 5, makePanel<购车计算::CarPanel>, nullptr},
     {"Picture_Stock", 7, makePanel<股票计算::StockPanel>, nullptr},
     {"Picture_House", 2, nullptr, nullptr},
     {"Picture_Bank", 6, nullptr, nullptr},
