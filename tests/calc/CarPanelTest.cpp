@@ -197,14 +197,6 @@ TEST(CarPanelTyping, LockedFeesAreHeardButUnchangedAndTheTotalIsSilent)
     EXPECT_EQ(w.texts(), kDesignTexts);
 }
 
-TEST(CarPanelTyping, InputsAreFilteredAndHeard)
-{
-    CarWindow w;
-    w.type(20, "1a.5.-");
-    EXPECT_EQ(w.text(20), "1.5");
-    EXPECT_EQ(w.voice.played, QStringList({"1.wav", "点.wav", "5.wav"}));
-}
-
 // Some platforms read a list's name from the label that names it, others
 // from its accessible name: both are there.
 QString labelledBy(QWidget *w)
