@@ -6,6 +6,7 @@
 #include "calc/health/BearingPanel.h"
 #include "calc/health/BodyPanel.h"
 #include "calc/health/LifePanel.h"
+#include "calc/money/CarPanel.h"
 #include "calc/money/HousePanel.h"
 #include "calc/money/StockPanel.h"
 #include "forms/Controls.h"
@@ -32,7 +33,7 @@ struct PanelRow {
 // the calculators' load steps, then the panes' Init (their UnInit at the end
 // goes in the same order). Tab 0's panel ends up in front.
 const PanelRow kPanels[] = {
-    {"Picture_Car", 5, nullptr, nullptr},
+    {"Picture_Car", 5, makePanel<购车计算::CarPanel>, nullptr},
     {"Picture_Stock", 7, makePanel<股票计算::StockPanel>, nullptr},
     {"Picture_House", 2, makePanel<购房能力评估计算::HousePanel>, nullptr},
     {"Picture_Bank", 6, nullptr, nullptr},

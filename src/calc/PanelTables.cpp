@@ -32,6 +32,18 @@ void setFont(QWidget *w, Font font)
         forms::setHeadingFont(w, false, 12);
 }
 
+// On Linux a list's accessible name is its current item, and screen readers
+// name it by the label that has it as buddy. A list without a caption of its
+// own gets a label that is never shown, carrying its accessible name.
+void nameWithHiddenLabel(QWidget *list)
+{
+    if (list->accessibleName().isEmpty())
+        return;
+    auto *name = new QLabel(list->accessibleName(), list->parentWidget());
+    name->setBuddy(list);
+    name->hide();
+}
+
 template <typename W>
 W *find(const QMap<QString, QWidget *> &named, QStringView name)
 {
@@ -156,8 +168,10 @@ void Panel::addList(const ListRow &row)
                                                          : row.accessibleName.toString());
     forms::place(list, row.place);
     named_.insert(list->objectName(), list);
-    if (row.caption.index == kNoLabel)
+    if (row.caption.index == kNoLabel) {
+        nameWithHiddenLabel(list);
         return;
+    }
     const Caption &c = row.caption;
     addLabel(c.index, c.text,
              {c.left, c.top, c.width ? c.width : style_.captionWidth, style_.labelHeight}, kLabelColor,

@@ -1,5 +1,6 @@
 // The shared rules of the money panels' field arrays, driven through real key
 // and mouse events on arrays laid out like the stock, car, house and bank panels.
+#include "calc/money/CarPanel.h"
 #include "calc/money/HousePanel.h"
 #include "calc/money/StockPanel.h"
 #include "entry/NumericFields.h"
@@ -31,11 +32,9 @@ PanelLayout stockLayout()
     return {"stock", {0, 1, 2, 5, 6, 7, 8, 9}, indexRange(6, 9), 股票计算::stockFieldRules()};
 }
 
-// The car's and bank's Reset values are their panels' own and not shared rules.
 PanelLayout carLayout()
 {
-    return {"car", indexRange(0, 20), {0, 2, 3, 4, 5, 6, 7},
-            {indexRange(1, 20), indexRange(1, 20), SelectAll::OnFocus, {0}, {}}};
+    return {"car", indexRange(0, 20), {0, 2, 3, 4, 5, 6, 7}, 购车计算::carFieldRules()};
 }
 
 PanelLayout houseLayout()
@@ -43,6 +42,7 @@ PanelLayout houseLayout()
     return {"house", indexRange(0, 12), {}, 购房能力评估计算::houseFieldRules()};
 }
 
+// The bank's Reset values are its panel's own and not shared rules.
 PanelLayout bankLayout()
 {
     const QList<int> voiced = indexRange(0, 4) << 8;
@@ -277,6 +277,12 @@ TEST_P(Reset, RestoresItsFieldsOnlyAndIsSilent)
 
 INSTANTIATE_TEST_SUITE_P(Panels, Reset,
                          ::testing::Values(ResetCase{stockLayout, {{0, "0"}, {1, "0"}, {2, "0.3"}, {5, "0"}}},
+                                           ResetCase{carLayout,
+                                                     {{1, "100000"}, {2, "8547"}, {3, "1430"}, {4, "1075"},
+                                                      {5, "501"},    {6, "650"},  {7, "120"},  {8, "0"},
+                                                      {9, "120"},    {10, "100"}, {11, "30"},  {12, "30"},
+                                                      {13, "90"},    {14, "130"}, {15, "250"}, {16, "300"},
+                                                      {17, "100"},   {18, "120"}, {19, "1050"}, {20, "0"}}},
                                            ResetCase{houseLayout,
                                                      {{0, "0"}, {1, "0"}, {2, "0"}, {3, "2"}, {4, "1"}}}),
                          [](const auto &info) { return std::string(info.param.layout().name); });
