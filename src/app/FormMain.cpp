@@ -3,6 +3,7 @@
 #include "app/AdStrip.h"
 #include "app/SiteLink.h"
 #include "app/Tabs.h"
+#include "calc/money/BankPanel.h"
 #include "calc/money/StockPanel.h"
 #include "forms/Controls.h"
 #include "forms/PictureBox.h"
@@ -31,7 +32,7 @@ const PanelRow kPanels[] = {
     {"Picture_Car", 5, nullptr, nullptr},
     {"Picture_Stock", 7, makePanel<股票计算::StockPanel>, nullptr},
     {"Picture_House", 2, nullptr, nullptr},
-    {"Picture_Bank", 6, nullptr, nullptr},
+    {"Picture_Bank", 6, makePanel<银行利息计算::BankPanel>, nullptr},
     {"Picture_Life", 9, nullptr, nullptr},
     {"Picture_Body", 4, nullptr, nullptr},
     {"Picture_Bearing", 8, nullptr, nullptr},

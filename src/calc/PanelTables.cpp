@@ -3,6 +3,7 @@
 #include "forms/MessageBox.h"
 #include "forms/TextField.h"
 
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 
 namespace panel {
@@ -37,6 +38,28 @@ W *find(const QMap<QString, QWidget *> &named, QStringView name)
 {
     return qobject_cast<W *>(named.value(name.toString()));
 }
+
+// Qt 6.4 on Linux gives assistive technology a list's current item as its
+// name, and screen readers name the list by the label linked to it. A list
+// without a caption of its own gets an unseen label that carries its name;
+// assistive technology sees that as no label of the panel (no label's role).
+class ListName : public QLabel {
+public:
+    ListName(QWidget *list, const QString &name) : QLabel(list->parentWidget())
+    {
+        QAccessible::installFactory(interfaceOf); // once: a second install is ignored
+        setAccessibleName(name);
+        setBuddy(list);
+        hide();
+    }
+
+private:
+    static QAccessibleInterface *interfaceOf(const QString &, QObject *object)
+    {
+        auto *name = dynamic_cast<ListName *>(object);
+        return name ? new QAccessibleWidget(name) : nullptr;
+    }
+};
 
 } // namespace
 
@@ -154,8 +177,11 @@ void Panel::addList(const ListRow &row)
                                                          : row.accessibleName.toString());
     forms::place(list, row.place);
     named_.insert(list->objectName(), list);
-    if (row.caption.index == kNoLabel)
+    if (row.caption.index == kNoLabel) {
+        if (!row.accessibleName.isEmpty())
+            new ListName(list, row.accessibleName.toString());
         return;
+    }
     const Caption &c = row.caption;
     addLabel(c.index, c.text,
              {c.left, c.top, c.width ? c.width : style_.captionWidth, style_.labelHeight}, kLabelColor,
