@@ -1,5 +1,6 @@
 // The shared rules of the money panels' field arrays, driven through real key
 // and mouse events on arrays laid out like the stock, car, house and bank panels.
+#include "calc/money/BankPanel.h"
 #include "calc/money/StockPanel.h"
 #include "entry/NumericFields.h"
 #include "forms/Controls.h"
@@ -30,7 +31,7 @@ PanelLayout stockLayout()
     return {"stock", {0, 1, 2, 5, 6, 7, 8, 9}, indexRange(6, 9), 股票计算::stockFieldRules()};
 }
 
-// The car's and bank's Reset values are their panels' own and not shared rules.
+// The car's Reset values are its panel's own and not shared rules.
 PanelLayout carLayout()
 {
     return {"car", indexRange(0, 20), {0, 2, 3, 4, 5, 6, 7},
@@ -46,8 +47,7 @@ PanelLayout houseLayout()
 
 PanelLayout bankLayout()
 {
-    const QList<int> voiced = indexRange(0, 4) << 8;
-    return {"bank", indexRange(0, 8), {1, 5, 6, 7, 8}, {voiced, voiced, SelectAll::OnFocus, indexRange(5, 7), {}}};
+    return {"bank", indexRange(0, 8), {1, 5, 6, 7, 8}, 银行利息计算::bankFieldRules()};
 }
 
 // A shown, active window holding one array bound as the main window binds it.
@@ -278,6 +278,7 @@ TEST_P(Reset, RestoresItsFieldsOnlyAndIsSilent)
 
 INSTANTIATE_TEST_SUITE_P(Panels, Reset,
                          ::testing::Values(ResetCase{stockLayout, {{0, "0"}, {1, "0"}, {2, "0.3"}, {5, "0"}}},
+                                           ResetCase{bankLayout, {{0, "0"}, {1, "0.36"}}},
                                            ResetCase{houseLayout,
                                                      {{0, "0"}, {1, "0"}, {2, "0"}, {3, "2"}, {4, "1"}}}),
                          [](const auto &info) { return std::string(info.param.layout().name); });

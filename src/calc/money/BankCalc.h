@@ -16,16 +16,16 @@ using calc::Texts;
 // A date as the texts of its year, month and day lists; an empty text is a
 // list without a selected item.
 struct DateTexts {
-    QString year, month, day;
+    QString year = {}, month = {}, day = {};
 };
 
 // What the panel's lists show.
 struct Choices {
-    int kind = -1;         // index in Combo_Bank_存款种类
-    QString term;          // text of Combo_Bank_期限种类
-    QString rollover;      // text of Combo_Bank_约定转存
-    DateTexts start, end;  // the demand deposit's dates
-    QString currentYear;   // the year of the day the panel started, "2010"
+    int kind = -1;                  // index in Combo_Bank_存款种类
+    QString term = {};              // text of Combo_Bank_期限种类
+    QString rollover = {};          // text of Combo_Bank_约定转存
+    DateTexts start = {}, end = {}; // the demand deposit's dates
+    QString currentYear = {};       // the year of the day the panel started, "2010"
 };
 
 // The length of a term list's or rollover list's item in years; a call
