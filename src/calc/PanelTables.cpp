@@ -70,7 +70,7 @@ Panel::Panel(QWidget *surface, const Tables &tables, Voice &voice)
         forms::makeLine(surface_, forms::arrayName(row.name.toString(), row.index), row.x1, row.x2, row.y,
                         row.color, row.style);
     for (const LabelRow &row : tables.labels)
-        addLabel(row.index, row.text, row.place, row.color, row.align, row.font);
+        addLabel(row.index, row.text, row.place, row.color, row.align, row.font, row.array);
     for (const ListRow &row : tables.lists)
         addList(row);
     for (const FieldRow &row : tables.fields)
@@ -115,17 +115,19 @@ void Panel::show(const calc::Outcome &outcome)
 }
 
 forms::Label *Panel::addLabel(int index, QStringView text, forms::TwipsRect place, unsigned color,
-                              Qt::Alignment align, Font font)
+                              Qt::Alignment align, Font font, QStringView array)
 {
-    auto *label = forms::makeLabel(surface_, forms::arrayName(style_.labels.toString(), index), text.toString(),
-                                   place, color, align);
+    const bool own = array.isEmpty();
+    auto *label = forms::makeLabel(surface_, forms::arrayName((own ? style_.labels : array).toString(), index),
+                                   text.toString(), place, color, align);
     setFont(label, font);
     if (place.height == 0)
         place.height = style_.labelHeight;
     if (place.width == 0)
         place.width = textWidth(label, text);
     forms::place(label, place);
-    labels_.insert(index, label);
+    if (own)
+        labels_.insert(index, label);
     return label;
 }
 

@@ -1,6 +1,7 @@
 // The shared rules of the money panels' field arrays, driven through real key
 // and mouse events on arrays laid out like the stock, car, house and bank panels.
 #include "calc/money/BankPanel.h"
+#include "calc/money/HousePanel.h"
 #include "calc/money/StockPanel.h"
 #include "entry/NumericFields.h"
 #include "forms/Controls.h"
@@ -40,9 +41,7 @@ PanelLayout carLayout()
 
 PanelLayout houseLayout()
 {
-    return {"house", indexRange(0, 12), {},
-            {indexRange(0, 4), indexRange(0, 4), SelectAll::OnClick, indexRange(5, 12),
-             {{0, "0"}, {1, "0"}, {2, "0"}, {3, "2"}, {4, "1"}}}};
+    return {"house", indexRange(0, 12), {}, 购房能力评估计算::houseFieldRules()};
 }
 
 PanelLayout bankLayout()
