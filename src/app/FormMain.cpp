@@ -6,6 +6,7 @@
 #include "calc/health/BearingPanel.h"
 #include "calc/health/BodyPanel.h"
 #include "calc/health/LifePanel.h"
+#include "calc/money/BankPanel.h"
 #include "calc/money/CarPanel.h"
 #include "calc/money/HousePanel.h"
 #include "calc/money/StockPanel.h"
@@ -36,7 +37,7 @@ const PanelRow kPanels[] = {
     {"Picture_Car", 5, makePanel<购车计算::CarPanel>, nullptr},
     {"Picture_Stock", 7, makePanel<股票计算::StockPanel>, nullptr},
     {"Picture_House", 2, makePanel<购房能力评估计算::HousePanel>, nullptr},
-    {"Picture_Bank", 6, nullptr, nullptr},
+    {"Picture_Bank", 6, makePanel<银行利息计算::BankPanel>, nullptr},
     {"Picture_Life", 9, makePanel<寿命计算::LifePanel>, nullptr},
     {"Picture_Body", 4, makePanel<身体质量指数计算::BodyPanel>, nullptr},
     {"Picture_Bearing", 8, makePanel<人品计算::BearingPanel>, nullptr},

@@ -3,6 +3,7 @@
 #include "forms/MessageBox.h"
 #include "forms/TextField.h"
 
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 
 namespace panel {
@@ -32,23 +33,33 @@ void setFont(QWidget *w, Font font)
         forms::setHeadingFont(w, false, 12);
 }
 
-// On Linux a list's accessible name is its current item, and screen readers
-// name it by the label that has it as buddy. A list without a caption of its
-// own gets a label that is never shown, carrying its accessible name.
-void nameWithHiddenLabel(QWidget *list)
-{
-    if (list->accessibleName().isEmpty())
-        return;
-    auto *name = new QLabel(list->accessibleName(), list->parentWidget());
-    name->setBuddy(list);
-    name->hide();
-}
-
 template <typename W>
 W *find(const QMap<QString, QWidget *> &named, QStringView name)
 {
     return qobject_cast<W *>(named.value(name.toString()));
 }
+
+// Qt 6.4 on Linux gives assistive technology a list's current item as its
+// name, and screen readers name the list by the label linked to it. A list
+// without a caption of its own gets an unseen label that carries its name;
+// assistive technology sees that as no label of the panel (no label's role).
+class ListName : public QLabel {
+public:
+    ListName(QWidget *list, const QString &name) : QLabel(list->parentWidget())
+    {
+        QAccessible::installFactory(interfaceOf); // once: a second install is ignored
+        setAccessibleName(name);
+        setBuddy(list);
+        hide();
+    }
+
+private:
+    static QAccessibleInterface *interfaceOf(const QString &, QObject *object)
+    {
+        auto *name = dynamic_cast<ListName *>(object);
+        return name ? new QAccessibleWidget(name) : nullptr;
+    }
+};
 
 } // namespace
 
@@ -169,7 +180,8 @@ void Panel::addList(const ListRow &row)
     forms::place(list, row.place);
     named_.insert(list->objectName(), list);
     if (row.caption.index == kNoLabel) {
-        nameWithHiddenLabel(list);
+        if (!row.accessibleName.isEmpty())
+            new ListName(list, row.accessibleName.toString());
         return;
     }
     const Caption &c = row.caption;

@@ -90,7 +90,9 @@ struct ListRow {
     QStringView toolTip;
     std::span<const QStringView> items;
     forms::TwipsRect place;
-    QStringView accessibleName = {}; // when it has no caption of its own
+    // Its name when it has no caption of its own; an unseen label linked to
+    // it carries the name to screen readers.
+    QStringView accessibleName = {};
 };
 
 // A button's caption and tool tip.

@@ -1,5 +1,6 @@
 // The shared rules of the money panels' field arrays, driven through real key
 // and mouse events on arrays laid out like the stock, car, house and bank panels.
+#include "calc/money/BankPanel.h"
 #include "calc/money/CarPanel.h"
 #include "calc/money/HousePanel.h"
 #include "calc/money/StockPanel.h"
@@ -45,8 +46,7 @@ PanelLayout houseLayout()
 // The bank's Reset values are its panel's own and not shared rules.
 PanelLayout bankLayout()
 {
-    const QList<int> voiced = indexRange(0, 4) << 8;
-    return {"bank", indexRange(0, 8), {1, 5, 6, 7, 8}, {voiced, voiced, SelectAll::OnFocus, indexRange(5, 7), {}}};
+    return {"bank", indexRange(0, 8), {1, 5, 6, 7, 8}, 银行利息计算::bankFieldRules()};
 }
 
 // A shown, active window holding one array bound as the main window binds it.
@@ -283,6 +283,7 @@ INSTANTIATE_TEST_SUITE_P(Panels, Reset,
                                                       {9, "120"},    {10, "100"}, {11, "30"},  {12, "30"},
                                                       {13, "90"},    {14, "130"}, {15, "250"}, {16, "300"},
                                                       {17, "100"},   {18, "120"}, {19, "1050"}, {20, "0"}}},
+                                           ResetCase{bankLayout, {{0, "0"}, {1, "0.36"}}},
                                            ResetCase{houseLayout,
                                                      {{0, "0"}, {1, "0"}, {2, "0"}, {3, "2"}, {4, "1"}}}),
                          [](const auto &info) { return std::string(info.param.layout().name); });
