@@ -43,7 +43,6 @@ PanelLayout houseLayout()
     return {"house", indexRange(0, 12), {}, 购房能力评估计算::houseFieldRules()};
 }
 
-// The bank's Reset values are its panel's own and not shared rules.
 PanelLayout bankLayout()
 {
     return {"bank", indexRange(0, 8), {1, 5, 6, 7, 8}, 银行利息计算::bankFieldRules()};
