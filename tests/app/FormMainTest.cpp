@@ -2,13 +2,17 @@
 #include "app/FormMain.h"
 #include "app/QtChinese.h"
 #include "app/Tabs.h"
-#include "calc/money/StockPanel.h"
+#include "forms/Controls.h"
 #include "forms/PictureBox.h"
+#include "support/QtPrinters.h"
 #include "support/RecordingVoice.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -153,6 +157,39 @@ TEST_F(FormMainTest, SwitchingKeepsTypedTextAndTheFocus)
     EXPECT_EQ(QApplication::focusWidget(), price);
 }
 
+// The window's own wiring of a calculator: its load step ran, and its list
+// and its "计算" answer real input.
+TEST_F(FormMainTest, TheStockPanelAnswersInTheRealWindow)
+{
+    QTest::mousePress(tab(7), Qt::LeftButton);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto *market = find<QComboBox>("Combo_交易对象");
+    ASSERT_NE(market, nullptr);
+    EXPECT_EQ(find<QComboBox>("Combo_计算项目")->currentText(), "计算股票投资损益");
+
+    market->setFocus();
+    QTest::keyClick(market, Qt::Key_Down);
+    EXPECT_EQ(find<QLabel>("Label_Stock_Tips(9)")->text(), "美元");
+
+    const struct {
+        int index;
+        const char *keys;
+    } inputs[] = {{0, "10"}, {1, "1000"}, {2, "0.3"}, {5, "12"}};
+    for (const auto &input : inputs) {
+        auto *field = find<QLineEdit>(forms::arrayName("Text_Stock_Value", input.index));
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, 9));
+        QTest::keyClicks(field, input.keys);
+    }
+    QTest::mouseClick(find<QPushButton>("Command_Stock_WorkOut"), Qt::LeftButton);
+
+    QStringList outputs;
+    for (int index : {6, 7, 8, 9})
+        outputs << find<QLineEdit>(forms::arrayName("Text_Stock_Value", index))->text();
+    EXPECT_EQ(outputs, QStringList({"35", "54", "89", "1911"})); // 上海B股
+    EXPECT_EQ(voice.played.first(), "1.wav");
+}
+
 TEST(FormMainAccessibility, PanelsAreNamedAfterTheirTabs)
 {
     RecordingVoice voice;
@@ -162,6 +199,30 @@ TEST(FormMainAccessibility, PanelsAreNamedAfterTheirTabs)
         EXPECT_EQ(window.tabs().caption(i)->text(), 界面TAB::TabColumn::captionOf(i));
     }
     EXPECT_EQ(window.panel(7)->objectName(), "Picture_Stock");
+}
+
+// The update library's notice reaches the browser program through the window.
+TEST(FormMainBrowser, OpensOnlyWebPagesAskedForByNameWithTheBrowserProgram)
+{
+    QTemporaryDir dir;
+    const QString browser = dir.filePath("browser.sh"), args = dir.filePath("args.txt");
+    QFile script(browser);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" >> '" + QFile::encodeName(args) + "'\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    RecordingVoice voice;
+    Form_Main window(builtAppDir(), Settings{"tessaro.example", browser}, voice);
+
+    for (const char *page : {"file:///usr/bin/xterm", "javascript:alert(1)", "https://tessaro.example/download.html"})
+        EXPECT_TRUE(QMetaObject::invokeMethod(&window, "openInBrowser", Q_ARG(QUrl, QUrl(page)))) << page;
+    QByteArray heard;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QFile file(args);
+        heard = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return heard.endsWith(".html\n");
+    }, 10000));
+    EXPECT_EQ(heard, "1\nhttps://tessaro.example/download.html\n");
 }
 
 TEST(QtChinese, QtsOwnTextsAreChinese)
