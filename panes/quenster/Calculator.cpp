@@ -109,24 +109,8 @@ void Calculator::press(Key key)
         case Key::Equals: return equals(s);
         case Key::Percent: case Key::Negate: case Key::Reciprocal: case Key::Square: case Key::Root:
             return transform(s, key);
-        case Key::Clear: {
-            const auto memory = s.memory;
-            s = State{};
-            s.memory = memory;
-            return;
-        }
-        case Key::ClearEntry:
-            if (s.finished)
-                startNew(s);
-            s.entry = Entry{};
-            return;
-        case Key::Backspace:
-            if (s.entry.kind == Entry::Kind::Typed) {
-                s.entry.typed.chop(1);
-                if (s.entry.typed == u"-")
-                    s.entry.typed.clear();
-            }
-            return;
+        case Key::Clear: case Key::ClearEntry: case Key::Backspace:
+            return erase(s, key);
         case Key::MemoryClear: case Key::MemoryRecall: case Key::MemoryStore: case Key::MemoryAdd:
         case Key::MemorySubtract:
             return memory(s, key);
@@ -310,6 +294,22 @@ void Calculator::transform(State &s, Key key)
     }
     }
     setEntryValue(s, y);
+}
+
+// C, CE, ⌫.
+void Calculator::erase(State &s, Key key)
+{
+    if (key == Key::Clear || (key == Key::ClearEntry && s.finished)) {
+        const auto memory = s.memory;
+        s = State{};
+        s.memory = memory;
+    } else if (key == Key::ClearEntry) {
+        s.entry = Entry{};
+    } else if (s.entry.kind == Entry::Kind::Typed) { // Backspace
+        s.entry.typed.chop(1);
+        if (s.entry.typed == u"-")
+            s.entry.typed.clear();
+    }
 }
 
 void Calculator::memory(State &s, Key key)

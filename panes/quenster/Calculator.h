@@ -107,6 +107,7 @@ private:
     static void takeOperator(State &s, Operator op);
     static void equals(State &s);
     static void transform(State &s, Key key);
+    static void erase(State &s, Key key);
     static void memory(State &s, Key key);
     static void startNew(State &s);
     static void setEntryValue(State &s, const panekit::Number &v);
