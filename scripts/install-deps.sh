@@ -6,7 +6,7 @@ set -euo pipefail
 mode=${1:-run}
 
 build_pkgs=(cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-webengine-dev
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-webengine-dev qt6-charts-dev
   qt6-translations-l10n qt6-qpa-plugins fonts-wqy-microhei
   libgmp-dev libmpfr-dev)
 # Whole-program tests need a virtual display and a window manager; the fuzz

@@ -317,6 +317,16 @@ MethodResult repay(const Terms &terms, Method method)
 
 } // namespace
 
+QString fieldName(Field field)
+{
+    return nameOf(field);
+}
+
+QString fieldUnit(Field field)
+{
+    return QString::fromUtf16(spec(field).unit);
+}
+
 // field          shown when
 bool isShown(LoanType type, AmountMode mode, Field field)
 {

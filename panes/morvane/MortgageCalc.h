@@ -47,6 +47,11 @@ struct Request {
     QString &text(Field f) { return texts[size_t(f)]; }
 };
 
+// The field's caption ("贷款总额"), which messages name it by too.
+QString fieldName(Field field);
+// The unit shown after the field ("元", "%", "期"); empty for the term.
+QString fieldUnit(Field field);
+
 // Whether the field stands on the pane for this loan type and amount mode.
 bool isShown(LoanType type, AmountMode mode, Field field);
 // Whether the field shows an amount worked out from the house price rather
