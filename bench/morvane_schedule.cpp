@@ -1,7 +1,8 @@
 // The mortgage calculator pane computing a 30-year loan (360 months): how
 // long from 计算 until the figures, the 360-row table and the chart are shown
 // (computed, filled and painted), with the table in front and with the chart
-// in front; and the arithmetic alone.
+// in front; the arithmetic alone; and what building the pane adds to the
+// program's start.
 // usage: morvane_schedule [RUNS]
 #include "morvane/MorvanePane.h"
 
@@ -31,6 +32,8 @@ class ScheduleBench {
 public:
     ScheduleBench()
     {
+        QElapsedTimer clock;
+        clock.start();
         QFont font(QStringLiteral("WenQuanYi Micro Hei"));
         font.setPixelSize(12);
         window_.setFont(font);
@@ -40,9 +43,12 @@ public:
         pane_->setGeometry(panel_->rect());
         views_ = pane_->findChild<QTabWidget *>();
         pane_->field(Field::Term)->setText(QStringLiteral("30"));
+        built_ = clock.nsecsElapsed();
         window_.show();
         QCoreApplication::processEvents();
     }
+
+    Nanos built() const { return built_; }
 
     // One 计算 with a new amount each time, until what is in front is painted.
     Nanos workOut(int run, int page)
@@ -77,6 +83,7 @@ private:
     QWidget *panel_ = new QWidget(&window_);
     MorvanePane *pane_ = nullptr;
     QTabWidget *views_ = nullptr;
+    Nanos built_ = 0;
 };
 
 } // namespace
@@ -86,6 +93,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(10, std::atoi(argv[1])) : 100;
     ScheduleBench bench;
+    std::printf("pane built in %.2f ms\n", bench.built() / 1e6);
     const struct {
         const char *what;
         int page;

@@ -88,7 +88,7 @@ constexpr int kMargin = 6;
 constexpr int kColumnGap = 6;
 constexpr int kInputsWidth = 218;
 constexpr int kCellPadding = 8;
-constexpr int kShareStep = 10, kLowestShare = 10, kHighestShare = 90;
+constexpr int kShareStep = 10, kLowestShare = 10, kHighestShare = 90, kDefaultShare = 70;
 constexpr char kUtf8Mark[] = "\xEF\xBB\xBF"; // lets spreadsheet programs tell UTF-8
 
 // Field boxes, problem texts and the schedule, on top of the kit's look.
@@ -130,13 +130,20 @@ QLabel *unitLabel(const QString &unit, const QString &of, QWidget *parent)
     return label;
 }
 
-QComboBox *list(const QString &name, std::span<const char16_t *const> items, QWidget *parent)
+// A list under its caption's name on a new row of the grid.
+QComboBox *addList(QGridLayout *grid, const QString &name, std::span<const char16_t *const> items)
 {
-    auto *combo = new QComboBox(parent);
+    QWidget *box = grid->parentWidget();
+    QLabel *label = caption(name, box);
+    auto *combo = new QComboBox(box);
     combo->setObjectName(QStringLiteral("Combo_Loan_") + name);
     combo->setAccessibleName(name);
     for (const char16_t *item : items)
         combo->addItem(text(item));
+    label->setBuddy(combo); // Qt names a list by its current item; the buddy names it for screen readers
+    const int row = grid->rowCount();
+    grid->addWidget(label, row, 0);
+    grid->addWidget(combo, row, 1, 1, 2);
     return combo;
 }
 
@@ -198,14 +205,15 @@ MorvanePane::MorvanePane(QWidget *panel) : QWidget(panel), voice_(panel, this)
     panekit::applyLook(this);
     setStyleSheet(styleSheet() + QString::fromLatin1(kStyle));
 
-    auto *right = new QVBoxLayout;
-    right->setSpacing(6);
-    right->addWidget(makeResults());
-    right->addWidget(makeSchedule(), 1);
+    // Built in reading order, which is also the order Tab moves in.
     auto *columns = new QHBoxLayout(this);
     columns->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     columns->setSpacing(kColumnGap);
     columns->addWidget(makeInputs());
+    auto *right = new QVBoxLayout;
+    right->setSpacing(6);
+    right->addWidget(makeResults());
+    right->addWidget(makeSchedule(), 1);
     columns->addLayout(right, 1);
     applyLoanKind();
 }
@@ -220,16 +228,10 @@ QWidget *MorvanePane::makeInputs()
     grid->setVerticalSpacing(5);
     grid->setColumnStretch(1, 1);
 
-    type_ = list(QStringLiteral("贷款类型"), kLoanTypes, box);
-    mode_ = list(QStringLiteral("计算方式"), kAmountModes, box);
-    for (QComboBox *combo : {type_, mode_}) {
-        QLabel *label = caption(combo->accessibleName(), box);
-        label->setBuddy(combo); // Qt names a list by its current item; the buddy names it for screen readers
-        const int row = grid->rowCount();
-        grid->addWidget(label, row, 0);
-        grid->addWidget(combo, row, 1, 1, 2);
+    type_ = addList(grid, QStringLiteral("贷款类型"), kLoanTypes);
+    mode_ = addList(grid, QStringLiteral("计算方式"), kAmountModes);
+    for (QComboBox *combo : {type_, mode_})
         connect(combo, &QComboBox::currentIndexChanged, this, &MorvanePane::applyLoanKind);
-    }
     for (Field f : {Field::HousePrice, Field::Share, Field::Amount, Field::CommercialAmount, Field::FundAmount,
                     Field::CommercialRate, Field::FundRate})
         addField(grid, f);
@@ -255,7 +257,7 @@ QWidget *MorvanePane::makeInputs()
     buttons->addWidget(reading_);
     grid->addLayout(buttons, grid->rowCount(), 0, 1, 3);
 
-    field(Field::Share)->setText(QStringLiteral("70"));
+    field(Field::Share)->setText(QString::number(kDefaultShare));
     field(Field::CommercialRate)->setText(text(kDefaultCommercialRate));
     field(Field::FundRate)->setText(text(kDefaultFundRate));
     field(Field::Term)->setText(QStringLiteral("30"));
@@ -269,13 +271,13 @@ void MorvanePane::addField(QGridLayout *grid, Field f)
 {
     QWidget *box = grid->parentWidget();
     const QString name = fieldName(f);
+    QLabel *label = caption(name, box);
     auto *edit = new QLineEdit(box);
     edit->setObjectName(QStringLiteral("Text_Loan_") + name);
     edit->setAccessibleName(name);
     edit->setAlignment(Qt::AlignRight);
     edit->installEventFilter(this);
     fields_[size_t(f)] = edit;
-    QLabel *label = caption(name, box);
     label->setBuddy(edit);
     const int row = grid->rowCount();
     grid->addWidget(label, row, 0);
@@ -319,7 +321,10 @@ QWidget *MorvanePane::makeTerm()
     row->addWidget(option(QStringLiteral("月"), unit_, int(TermUnit::Months), box));
     row->addStretch(1);
     unit_->button(int(TermUnit::Years))->setChecked(true);
-    connect(unit_, &QButtonGroup::idClicked, this, [this](int id) { changeTermUnit(TermUnit(id)); });
+    connect(unit_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            changeTermUnit(TermUnit(id));
+    });
     return box;
 }
 
@@ -391,13 +396,13 @@ QWidget *MorvanePane::makeResultBox(Method method)
         if (spec.method != method)
             continue;
         const QString captionText = text(spec.caption);
+        auto *label = new QLabel(captionText, box);
+        label->setObjectName(QStringLiteral("Label_Loan_") + name + captionText);
         auto *edit = new QLineEdit(box);
         edit->setObjectName(QStringLiteral("Text_Loan_") + name + captionText);
         edit->setAccessibleName(name + captionText);
         edit->setReadOnly(true);
         edit->setAlignment(Qt::AlignRight);
-        auto *label = new QLabel(captionText, box);
-        label->setObjectName(QStringLiteral("Label_Loan_") + name + captionText);
         label->setBuddy(edit);
         QLabel *unit = unitLabel(text(spec.unit), name + captionText, box);
         for (const auto &[tipped, tip] : kFigureTips)
@@ -651,7 +656,7 @@ void MorvanePane::stepShare(int steps)
     QLineEdit *edit = field(Field::Share);
     bool whole = false;
     const int now = edit->text().trimmed().toInt(&whole);
-    const int next = whole ? (now / kShareStep + steps) * kShareStep : kHighestShare - 20;
+    const int next = whole ? (now / kShareStep + steps) * kShareStep : kDefaultShare;
     edit->setText(QString::number(std::clamp(next, kLowestShare, kHighestShare)));
     clearProblem(Field::Share);
 }

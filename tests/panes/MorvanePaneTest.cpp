@@ -421,6 +421,8 @@ TEST_F(MorvanePaneTest, TheTermSwitchesBetweenYearsAndMonths)
     type("贷款年限", "2");
     click("月");
     EXPECT_EQ(shown("贷款年限"), "24");
+    click("月");
+    EXPECT_EQ(shown("贷款年限"), "24") << "clicking the unit chosen changes nothing";
 }
 
 } // namespace
