@@ -49,14 +49,14 @@ QValueAxis *axis(const QString &title, const QString &format, const QFont &font)
 } // namespace
 
 ScheduleChart::ScheduleChart(const QString &name, const QString &accessibleName, QWidget *parent)
-    : QChartView(parent)
+    : QChartView(new QChart, parent) // a chart set later would leave the view's own default one undeleted
 {
     setObjectName(name);
     setAccessibleName(accessibleName);
     setRenderHint(QPainter::Antialiasing);
     const QFont font = smallFont(parent->font());
 
-    auto *chart = new QChart;
+    QChart *chart = this->chart();
     chart->setMargins(QMargins(0, 2, 0, 0));
     chart->setBackgroundRoundness(0);
     chart->legend()->setAlignment(Qt::AlignBottom);
@@ -82,7 +82,6 @@ ScheduleChart::ScheduleChart(const QString &name, const QString &accessibleName,
     }
     balance_->attachAxis(months_);
     balance_->attachAxis(owed_);
-    setChart(chart);
 }
 
 // Month k: principal (less any prepayment) from 0 up, interest on top of it;
