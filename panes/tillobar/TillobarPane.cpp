@@ -110,12 +110,16 @@ QString heading(const QString &text)
     return QStringLiteral("<b>%1</b>").arg(text);
 }
 
-// A small caption before a control, which a screen reader gives as its label.
-QLabel *labelFor(const QString &text, QWidget *buddy, QWidget *parent)
+// A control and the caption before it, which a screen reader gives as its
+// label; the caption is made first so that it is read first.
+template <class Control>
+std::pair<QLabel *, Control *> captioned(const QString &caption, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
+    auto *label = new QLabel(caption, parent);
+    auto *control = new Control(parent);
+    label->setBuddy(control);
+    control->setAccessibleName(caption);
+    return {label, control};
 }
 
 QLabel *mark(const QString &name, const QString &text, const QString &accessibleName, const QString &toolTip,
@@ -201,9 +205,9 @@ QLayout *TillobarPane::makeStatusRow()
     QPushButton *copy = makeButton(QStringLiteral("Command_Accounting_复制大写"), QStringLiteral("复制大写"),
                                    QStringLiteral("把人民币大写复制到剪贴板"));
     connect(copy, &QPushButton::clicked, this, &TillobarPane::copyCapital);
-    items_ = new QLineEdit(this);
+    QLabel *itemsLabel;
+    std::tie(itemsLabel, items_) = captioned<QLineEdit>(QStringLiteral("项数"), this);
     items_->setObjectName(QStringLiteral("Text_Accounting_项数"));
-    items_->setAccessibleName(QStringLiteral("项数"));
     items_->setToolTip(QStringLiteral("本次计算已输入的金额个数"));
     items_->setReadOnly(true);
     items_->setFrame(false);
@@ -221,7 +225,7 @@ QLayout *TillobarPane::makeStatusRow()
     row->addWidget(reading_);
     row->addWidget(copy);
     row->addStretch(1);
-    row->addWidget(labelFor(QStringLiteral("项数"), items_, this));
+    row->addWidget(itemsLabel);
     row->addWidget(items_);
     row->addSpacing(8);
     row->addWidget(memoryMark_);
@@ -231,25 +235,26 @@ QLayout *TillobarPane::makeStatusRow()
 
 QLayout *TillobarPane::makeSettingsRow()
 {
-    places_ = new QComboBox(this);
+    const auto [placesLabel, places] = captioned<QComboBox>(QStringLiteral("小数位数"), this);
+    places_ = places;
     places_->setObjectName(QStringLiteral("Combo_Accounting_小数位数"));
-    places_->setAccessibleName(QStringLiteral("小数位数"));
     places_->setToolTip(QStringLiteral("结果保留的小数位数；F 为不限"));
     for (const std::optional<int> &places : kPlaceChoices)
         places_->addItem(places ? QString::number(*places) : QStringLiteral("F"));
     places_->setCurrentIndex(kDefaultPlaces);
-    rounding_ = new QComboBox(this);
+    const auto [roundingLabel, rounding] = captioned<QComboBox>(QStringLiteral("舍入方式"), this);
+    rounding_ = rounding;
     rounding_->setObjectName(QStringLiteral("Combo_Accounting_舍入方式"));
-    rounding_->setAccessibleName(QStringLiteral("舍入方式"));
     rounding_->setToolTip(QStringLiteral("结果按小数位数舍入的方式"));
     for (const QString &name : kRoundingNames)
         rounding_->addItem(name);
     for (QComboBox *selector : {places_, rounding_})
         connect(selector, &QComboBox::currentIndexChanged, this, &TillobarPane::applyFormat);
 
-    taxRate_ = new QLineEdit(QString::number(kDefaultTaxRate), this);
+    const auto [taxRateLabel, taxRate] = captioned<QLineEdit>(QStringLiteral("税率"), this);
+    taxRate_ = taxRate;
+    taxRate_->setText(QString::number(kDefaultTaxRate));
     taxRate_->setObjectName(QStringLiteral("Text_Accounting_税率"));
-    taxRate_->setAccessibleName(QStringLiteral("税率"));
     taxRate_->setToolTip(QStringLiteral("税前、税后所用的税率（%），0 至 100"));
     taxRate_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     taxRate_->setFixedWidth(kTaxRateWidth);
@@ -262,13 +267,13 @@ QLayout *TillobarPane::makeSettingsRow()
     auto *row = new QHBoxLayout;
     row->setContentsMargins(2, 0, 2, 0);
     row->setSpacing(4);
-    row->addWidget(labelFor(QStringLiteral("小数位数"), places_, this));
+    row->addWidget(placesLabel);
     row->addWidget(places_);
     row->addSpacing(6);
-    row->addWidget(labelFor(QStringLiteral("舍入方式"), rounding_, this));
+    row->addWidget(roundingLabel);
     row->addWidget(rounding_);
     row->addStretch(1);
-    row->addWidget(labelFor(QStringLiteral("税率"), taxRate_, this));
+    row->addWidget(taxRateLabel);
     row->addWidget(taxRate_);
     row->addWidget(new QLabel(QStringLiteral("%"), this));
     return row;
