@@ -63,7 +63,7 @@ Key digitKey(int digit)
 
 // Runs a change on a copy of the state and keeps it only when nothing failed.
 template <class Change>
-bool DeskCalculator::attempt(Change change)
+void DeskCalculator::attempt(Change change)
 {
     State next = state_;
     next.printed.clear();
@@ -72,12 +72,11 @@ bool DeskCalculator::attempt(Change change)
         change(next);
     } catch (const Failure &f) {
         message_ = f.message;
-        return false;
+        return;
     }
     state_ = std::move(next);
     message_.clear();
     print(state_);
-    return true;
 }
 
 void DeskCalculator::press(Key key)

@@ -124,7 +124,7 @@ private:
         bool rewriteLast = false;
     };
 
-    template <class Change> bool attempt(Change change);
+    template <class Change> void attempt(Change change);
     void print(const State &s);
 
     panekit::Number used(const State &s) const;

@@ -110,16 +110,19 @@ QString heading(const QString &text)
     return QStringLiteral("<b>%1</b>").arg(text);
 }
 
-// A control and the caption before it, which a screen reader gives as its
-// label; the caption is made first so that it is read first.
+// A control with its caption before it in the row. The caption is made first,
+// so that it is read first, and names the control for a screen reader.
 template <class Control>
-std::pair<QLabel *, Control *> captioned(const QString &caption, QWidget *parent)
+Control *captioned(const QString &caption, const QString &objectName, QBoxLayout *row, QWidget *parent)
 {
     auto *label = new QLabel(caption, parent);
     auto *control = new Control(parent);
     label->setBuddy(control);
+    control->setObjectName(objectName);
     control->setAccessibleName(caption);
-    return {label, control};
+    row->addWidget(label);
+    row->addWidget(control);
+    return control;
 }
 
 QLabel *mark(const QString &name, const QString &text, const QString &accessibleName, const QString &toolTip,
@@ -201,13 +204,17 @@ QWidget *TillobarPane::makeDisplay()
 
 QLayout *TillobarPane::makeStatusRow()
 {
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(2, 0, 6, 0);
     reading_ = new panekit::ReadAloudToggle(QStringLiteral("Check_Accounting_朗读"), voice_, this);
+    row->addWidget(reading_);
     QPushButton *copy = makeButton(QStringLiteral("Command_Accounting_复制大写"), QStringLiteral("复制大写"),
                                    QStringLiteral("把人民币大写复制到剪贴板"));
     connect(copy, &QPushButton::clicked, this, &TillobarPane::copyCapital);
-    QLabel *itemsLabel;
-    std::tie(itemsLabel, items_) = captioned<QLineEdit>(QStringLiteral("项数"), this);
-    items_->setObjectName(QStringLiteral("Text_Accounting_项数"));
+    row->addWidget(copy);
+    row->addStretch(1);
+
+    items_ = captioned<QLineEdit>(QStringLiteral("项数"), QStringLiteral("Text_Accounting_项数"), row, this);
     items_->setToolTip(QStringLiteral("本次计算已输入的金额个数"));
     items_->setReadOnly(true);
     items_->setFrame(false);
@@ -216,18 +223,12 @@ QLayout *TillobarPane::makeStatusRow()
     items_->setFixedWidth(kItemsWidth);
     items_->setStyleSheet(QStringLiteral("background: transparent;"));
     items_->installEventFilter(this);
+    row->addSpacing(8);
+
     memoryMark_ = mark(QStringLiteral("Label_Accounting_Memory"), QStringLiteral("M"), QStringLiteral("记忆"),
                        QStringLiteral("记忆中存有数值"), this);
     grandTotalMark_ = mark(QStringLiteral("Label_Accounting_GrandTotal"), QStringLiteral("GT"),
                            QStringLiteral("总计"), QStringLiteral("总计中存有数值"), this);
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(2, 0, 6, 0);
-    row->addWidget(reading_);
-    row->addWidget(copy);
-    row->addStretch(1);
-    row->addWidget(itemsLabel);
-    row->addWidget(items_);
-    row->addSpacing(8);
     row->addWidget(memoryMark_);
     row->addWidget(grandTotalMark_);
     return row;
@@ -235,26 +236,25 @@ QLayout *TillobarPane::makeStatusRow()
 
 QLayout *TillobarPane::makeSettingsRow()
 {
-    const auto [placesLabel, places] = captioned<QComboBox>(QStringLiteral("小数位数"), this);
-    places_ = places;
-    places_->setObjectName(QStringLiteral("Combo_Accounting_小数位数"));
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(2, 0, 2, 0);
+    row->setSpacing(4);
+    places_ = captioned<QComboBox>(QStringLiteral("小数位数"), QStringLiteral("Combo_Accounting_小数位数"), row, this);
     places_->setToolTip(QStringLiteral("结果保留的小数位数；F 为不限"));
     for (const std::optional<int> &places : kPlaceChoices)
         places_->addItem(places ? QString::number(*places) : QStringLiteral("F"));
     places_->setCurrentIndex(kDefaultPlaces);
-    const auto [roundingLabel, rounding] = captioned<QComboBox>(QStringLiteral("舍入方式"), this);
-    rounding_ = rounding;
-    rounding_->setObjectName(QStringLiteral("Combo_Accounting_舍入方式"));
+    row->addSpacing(6);
+    rounding_ = captioned<QComboBox>(QStringLiteral("舍入方式"), QStringLiteral("Combo_Accounting_舍入方式"), row, this);
     rounding_->setToolTip(QStringLiteral("结果按小数位数舍入的方式"));
     for (const QString &name : kRoundingNames)
         rounding_->addItem(name);
     for (QComboBox *selector : {places_, rounding_})
         connect(selector, &QComboBox::currentIndexChanged, this, &TillobarPane::applyFormat);
+    row->addStretch(1);
 
-    const auto [taxRateLabel, taxRate] = captioned<QLineEdit>(QStringLiteral("税率"), this);
-    taxRate_ = taxRate;
+    taxRate_ = captioned<QLineEdit>(QStringLiteral("税率"), QStringLiteral("Text_Accounting_税率"), row, this);
     taxRate_->setText(QString::number(kDefaultTaxRate));
-    taxRate_->setObjectName(QStringLiteral("Text_Accounting_税率"));
     taxRate_->setToolTip(QStringLiteral("税前、税后所用的税率（%），0 至 100"));
     taxRate_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     taxRate_->setFixedWidth(kTaxRateWidth);
@@ -263,18 +263,6 @@ QLayout *TillobarPane::makeSettingsRow()
         QRegularExpression(QStringLiteral(R"(100(\.0{0,4})?|[0-9]{0,2}(\.[0-9]{0,4})?)")), taxRate_));
     taxRate_->installEventFilter(this);
     connect(taxRate_, &QLineEdit::textChanged, this, [this](const QString &text) { calc_.setTaxRate(text); });
-
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(2, 0, 2, 0);
-    row->setSpacing(4);
-    row->addWidget(placesLabel);
-    row->addWidget(places_);
-    row->addSpacing(6);
-    row->addWidget(roundingLabel);
-    row->addWidget(rounding_);
-    row->addStretch(1);
-    row->addWidget(taxRateLabel);
-    row->addWidget(taxRate_);
     row->addWidget(new QLabel(QStringLiteral("%"), this));
     return row;
 }
