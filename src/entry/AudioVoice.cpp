@@ -1,9 +1,9 @@
 #include "entry/AudioVoice.h"
 
 #include "entry/SoundMixer.h"
+#include "forms/ResourceFile.h"
 
 #include <QAudioSink>
-#include <QFile>
 #include <QMediaDevices>
 #include <QtEndian>
 
@@ -17,6 +17,8 @@ constexpr qint64 kBufferBytes = kBytesPerSecond / 10;
 // After this long without a new sound the stream rests, so an idle program
 // neither wakes every 20 ms nor keeps the sound card busy.
 constexpr int kRestAfterMs = 5000;
+// A key's sound lasts a second or two; a file above this (23 s) is no sound of ours.
+constexpr qint64 kMaxSoundFileBytes = 1 << 20;
 
 quint16 u16At(const QByteArray &bytes, qsizetype at)
 {
@@ -55,12 +57,6 @@ QByteArray decodeWave(const QByteArray &file)
         at = body + length + (length & 1);
     }
     return {};
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -108,7 +104,7 @@ const QByteArray &AudioVoice::samples(const QString &fileName)
 {
     auto it = decoded_.constFind(fileName);
     if (it == decoded_.cend())
-        it = decoded_.insert(fileName, decodeWave(readFile(soundDir_ + fileName)));
+        it = decoded_.insert(fileName, decodeWave(forms::readResourceFile(soundDir_ + fileName, kMaxSoundFileBytes)));
     return *it;
 }
 

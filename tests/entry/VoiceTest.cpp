@@ -1,6 +1,7 @@
 #include "entry/AudioVoice.h"
 #include "entry/SoundMixer.h"
 #include "entry/Voice.h"
+#include "support/FifoFeeder.h"
 #include "support/RecordingVoice.h"
 
 #include <QDir>
@@ -132,6 +133,30 @@ TEST_F(AudioVoiceTest, DecodesEachFileOnceAndKeepsIt)
     ASSERT_TRUE(QFile::remove(appDir + "/Res/Sound/7.wav"));
     voice.play("7.wav");
     EXPECT_TRUE(voice.lastPlayFound());
+}
+
+TEST_F(AudioVoiceTest, ReadsSoundsOnlyFromRegularFilesOfSaneSize)
+{
+    constexpr int kSecond = 22050 * 2;
+    writeSound("1.wav", wave(fmt() + data(20 * kSecond)));
+    writeSound("2.wav", wave(fmt() + data(30 * kSecond)));
+    FifoFeeder fifo(appDir + "/Res/Sound/3.wav", wave(fmt() + data()));
+    ASSERT_TRUE(fifo.made());
+    const struct {
+        const char *what;
+        QString file;
+        bool usable;
+    } cases[] = {
+        {"twenty seconds", "1.wav", true},
+        {"half a minute", "2.wav", false},
+        {"a FIFO", "3.wav", false},
+    };
+    AudioVoice voice(appDir);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        voice.play(c.file);
+        EXPECT_EQ(voice.lastPlayFound(), c.usable);
+    }
 }
 
 TEST_F(AudioVoiceTest, AnUnusableFileBetweenSoundsLeavesTheNextOnePlayable)
