@@ -12,8 +12,9 @@ build_pkgs=(cmake ninja-build g++ pkg-config
 # server and sox to count what it heard.
 test_pkgs=(libgtest-dev libgmock-dev xvfb xauth x11-utils xdotool wmctrl openbox libx11-dev
   clang libclang-rt-14-dev pulseaudio pulseaudio-utils sox)
-# Starting without a display uses Xvfb and saves a screenshot.
-run_pkgs=(xvfb xauth x11-utils)
+# Starting without a display uses Xvfb and saves a screenshot; the site link
+# opens pages with xdg-open.
+run_pkgs=(xvfb xauth x11-utils xdg-utils)
 
 pkgs=("${build_pkgs[@]}" "${run_pkgs[@]}")
 [ "$mode" = test ] && pkgs+=("${test_pkgs[@]}")

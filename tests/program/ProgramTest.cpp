@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -204,16 +205,38 @@ TEST_F(ProgramTest, RunsAndClosesWithoutTheOutsideLibraries)
     EXPECT_TRUE(exitsCleanly(*program));
 }
 
+// A program that writes its argument count, then each argument, one a line.
+void writeRecordingProgram(const QString &program, const QString &record)
+{
+    QFile script(program);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" >> '" + QFile::encodeName(record) + "'\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The lines of a recording program's record, once it holds at least count.
+std::vector<std::string> waitForLines(const QString &record, size_t count)
+{
+    std::vector<std::string> lines;
+    waitUntil([&] {
+        QFile file(record);
+        lines.clear();
+        if (file.open(QIODevice::ReadOnly))
+            for (const QByteArray &line : file.readAll().split('\n'))
+                if (!line.isEmpty())
+                    lines.push_back(line.toStdString());
+        return lines.size() >= count;
+    }, 15000);
+    return lines;
+}
+
 TEST_F(ProgramTest, SiteLinkStartsTheBrowserWithTheSitePage)
 {
     auto &f = prepare({});
     const QString browser = f.path(QStringLiteral("browser.sh"));
     const QString args = f.path(QStringLiteral("browser-args.txt"));
-    QFile script(browser);
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" >> '" + QFile::encodeName(args) + "'\n");
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    writeRecordingProgram(browser, args);
     f.environment().insert(QStringLiteral("TESSARO_BROWSER_PROGRAM"), browser);
     f.environment().insert(QStringLiteral("TESSARO_SITE_HOST"), QStringLiteral("www.tessaro.test:8042"));
 
@@ -222,18 +245,26 @@ TEST_F(ProgramTest, SiteLinkStartsTheBrowserWithTheSitePage)
     ASSERT_NE(window, 0u) << "no window";
     x11::click(window, kLabel1X, kLabel1Y);
 
-    // The script writes its argument count, then each argument, one a line.
-    std::vector<std::string> lines;
-    EXPECT_TRUE(waitUntil([&] {
-        QFile file(args);
-        lines.clear();
-        if (file.open(QIODevice::ReadOnly))
-            for (const QByteArray &line : file.readAll().split('\n'))
-                if (!line.isEmpty())
-                    lines.push_back(line.toStdString());
-        return lines.size() >= 2;
-    }, 15000));
-    EXPECT_EQ(lines, (std::vector<std::string>{"1", "http://www.tessaro.test:8042/201072634.html"}));
+    EXPECT_EQ(waitForLines(args, 2), (std::vector<std::string>{"1", "http://www.tessaro.test:8042/201072634.html"}));
+}
+
+TEST_F(ProgramTest, SiteLinkWithoutTheBrowserProgramUsesTheDesktopOpener)
+{
+    auto &f = prepare({});
+    const QString bin = f.path(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkdir(bin));
+    const QString args = f.path(QStringLiteral("opener-args.txt"));
+    writeRecordingProgram(bin + QStringLiteral("/xdg-open"), args);
+    f.environment().insert(QStringLiteral("PATH"), bin + QLatin1Char(':') + f.environment().value(QStringLiteral("PATH")));
+    f.environment().insert(QStringLiteral("TESSARO_BROWSER_PROGRAM"), f.path(QStringLiteral("no-such-browser")));
+    f.environment().insert(QStringLiteral("TESSARO_SITE_HOST"), QStringLiteral("www.tessaro.test:8042"));
+
+    QProcess *program = f.start();
+    const auto window = f.waitForWindow(program);
+    ASSERT_NE(window, 0u) << "no window";
+    x11::click(window, kLabel1X, kLabel1Y);
+
+    EXPECT_EQ(waitForLines(args, 2), (std::vector<std::string>{"1", "http://www.tessaro.test:8042/201072634.html"}));
 }
 
 bool haveStripModule()
