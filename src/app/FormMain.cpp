@@ -4,7 +4,6 @@
 #include "app/SiteLink.h"
 #include "app/Tabs.h"
 #include "calc/money/StockPanel.h"
-#include "entry/NumericFields.h"
 #include "forms/Controls.h"
 #include "forms/PictureBox.h"
 
@@ -17,20 +16,31 @@ constexpr int kClientWidth = 10425, kClientHeight = 8505;
 constexpr unsigned kBackColor = 0x00FBFDFB;
 constexpr unsigned kLinkColor = 0x00C00000;
 
-struct PanelDesign {
+// A panel holds a calculator of this program or a pane drawn by a library.
+struct PanelRow {
     const char *name;
     int tabIndex;
+    std::unique_ptr<CalculatorPanel> (*make)(const PanelContext &);
+    const char *paneLibrary;
 };
 
-// Stacked in this order at one spot; the first one ends up in front.
-constexpr PanelDesign kPanels[] = {
-    {"Picture_Normal", 0}, {"Picture_Accounting", 1}, {"Picture_House", 2}, {"Picture_Loan", 3},
-    {"Picture_Body", 4},   {"Picture_Car", 5},        {"Picture_Bank", 6},  {"Picture_Stock", 7},
-    {"Picture_Bearing", 8}, {"Picture_Life", 9},
+// The ten panels, stacked at one spot, in the order the window loads them:
+// the calculators' load steps, then the panes' Init (their UnInit at the end
+// goes in the same order). Tab 0's panel ends up in front.
+const PanelRow kPanels[] = {
+    {"Picture_Car", 5, nullptr, nullptr},
+    {"Picture_Stock", 7, makePanel<股票计算::StockPanel>, nullptr},
+    {"Picture_House", 2, nullptr, nullptr},
+    {"Picture_Bank", 6, nullptr, nullptr},
+    {"Picture_Life", 9, nullptr, nullptr},
+    {"Picture_Body", 4, nullptr, nullptr},
+    {"Picture_Bearing", 8, nullptr, nullptr},
+    {"Picture_Loan", 3, nullptr, "Morvane"},          // 房贷计算
+    {"Picture_Accounting", 1, nullptr, "Tillobar"},   // 财会计算
+    {"Picture_Normal", 0, nullptr, "Quenster"},       // 普通计算
 };
 constexpr forms::TwipsRect kPanelRect{1950, 1110, 8295, 7245};
-
-enum Tab : int { Normal = 0, Accounting = 1, Loan = 3, Stock = 7 };
+constexpr int kFrontTab = 0;
 
 } // namespace
 
@@ -54,17 +64,13 @@ Form_Main::Form_Main(const QString &appDir, const Settings &settings, Voice &voi
     setFont(font);
 
     createFixedControls();
-    createPanels();
-    stock_ = std::make_unique<股票计算::StockPanel>(panels_[Stock], voice);
+    timerLife_.setObjectName(QStringLiteral("Timer_Life"));
+    timerLife_.setInterval(1000);
+    createPanels(voice);
     tabs_ = std::make_unique<界面TAB::TabColumn>(this, panels_, appDir);
-    loanPane_ = std::make_unique<PaneLibrary>(appDir, QStringLiteral("Morvane"), panels_[Loan]);
-    accountingPane_ = std::make_unique<PaneLibrary>(appDir, QStringLiteral("Tillobar"), panels_[Accounting]);
-    normalPane_ = std::make_unique<PaneLibrary>(appDir, QStringLiteral("Quenster"), panels_[Normal]);
 
     timerUpdate_.setObjectName(QStringLiteral("Timer_Update"));
     timerUpdate_.setInterval(5000);
-    timerLife_.setObjectName(QStringLiteral("Timer_Life"));
-    timerLife_.setInterval(1000);
     bindEvents();
     timerUpdate_.start();
 }
@@ -90,17 +96,21 @@ void Form_Main::createFixedControls()
     siteLink_->setAccessibleName(siteLink_->text());
 }
 
-void Form_Main::createPanels()
+void Form_Main::createPanels(Voice &voice)
 {
-    for (const auto &design : kPanels) {
+    for (const PanelRow &row : kPanels) {
         auto *panel = new forms::PictureBox(this);
-        panel->setObjectName(QString::fromLatin1(design.name));
+        panel->setObjectName(QString::fromLatin1(row.name));
         panel->setBackColor(forms::bgr(kBackColor));
         forms::place(panel, kPanelRect);
-        panel->setAccessibleName(界面TAB::TabColumn::captionOf(design.tabIndex));
-        panels_[design.tabIndex] = panel;
+        panel->setAccessibleName(界面TAB::TabColumn::captionOf(row.tabIndex));
+        panels_[row.tabIndex] = panel;
+        if (row.make)
+            calculators_[row.tabIndex] = row.make({panel, voice, timerLife_});
+        if (row.paneLibrary)
+            panes_[row.tabIndex] = std::make_unique<PaneLibrary>(appDir_, QString::fromLatin1(row.paneLibrary), panel);
     }
-    panels_[Normal]->raise();
+    panels_[kFrontTab]->raise();
 }
 
 // The event table: each event forwards to one procedure.
@@ -112,23 +122,20 @@ void Form_Main::bindEvents()
         tabs_->picture(i)->onMouseDown = [this, i](Qt::MouseButton) { tabs_->SwitchTab(i); };
         tabs_->caption(i)->onMouseDown = [this, i](Qt::MouseButton) { tabs_->SwitchTab(i); };
     }
-
-    auto &stock = *stock_;
-    bindFieldArray(stock.fields);
-    connect(stock.workOut, &QPushButton::clicked, this, [&stock] { stock.WorkOutStock(); });
-    connect(stock.reset, &QPushButton::clicked, this, [&stock] { stock.ResetInputs(); });
-    connect(stock.zero, &QPushButton::clicked, this, [&stock] { stock.ZeroOutputs(); });
-    stock.itemList->onClick = [&stock] { stock.ApplyStockItem(); };
-    stock.marketList->onClick = [&stock] { stock.ApplyStockCurrency(); };
+    for (const auto &calculator : calculators_)
+        if (calculator)
+            calculator->bind();
 }
 
 void Form_Main::Load()
 {
     自定义方法::ShowAdPage(*adStrip_, settings_.adPage());
-    stock_->InitStockPanel();
-    loanPane_->OpenPane();
-    accountingPane_->OpenPane();
-    normalPane_->OpenPane();
+    for (const PanelRow &row : kPanels) {
+        if (const auto &calculator = calculators_[row.tabIndex])
+            calculator->load();
+        if (const auto &pane = panes_[row.tabIndex])
+            pane->OpenPane();
+    }
 }
 
 void Form_Main::Unload()
@@ -136,9 +143,9 @@ void Form_Main::Unload()
     if (unloaded_)
         return;
     unloaded_ = true;
-    loanPane_->ClosePane();
-    accountingPane_->ClosePane();
-    normalPane_->ClosePane();
+    for (const PanelRow &row : kPanels)
+        if (const auto &pane = panes_[row.tabIndex])
+            pane->ClosePane();
 }
 
 void Form_Main::CheckForUpdate()

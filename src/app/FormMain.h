@@ -4,6 +4,7 @@
 // procedure of a panel or module; the window itself holds no logic.
 #include "app/OutsideLibraries.h"
 #include "app/Settings.h"
+#include "calc/CalculatorPanel.h"
 
 #include <QPixmap>
 #include <QTimer>
@@ -15,7 +16,6 @@ class AdStrip;
 class Voice;
 namespace forms { class Label; class PictureBox; }
 namespace 界面TAB { class TabColumn; }
-namespace 股票计算 { class StockPanel; }
 
 class Form_Main : public QWidget {
     Q_OBJECT
@@ -31,7 +31,8 @@ public:
     forms::PictureBox *panel(int tabIndex) const { return panels_[tabIndex]; }
     界面TAB::TabColumn &tabs() { return *tabs_; }
     AdStrip &adStrip() { return *adStrip_; }
-    股票计算::StockPanel &stock() { return *stock_; }
+    // The calculator on tab tabIndex, or nullptr for a pane's tab.
+    CalculatorPanel *calculator(int tabIndex) const { return calculators_[tabIndex].get(); }
     QTimer &timerUpdate() { return timerUpdate_; }
     QTimer &timerLife() { return timerLife_; }
 
@@ -44,7 +45,7 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    void createPanels();
+    void createPanels(Voice &voice);
     void createFixedControls();
     void bindEvents();
     void Unload();
@@ -57,10 +58,8 @@ private:
     AdStrip *adStrip_ = nullptr;
     forms::Label *siteLink_ = nullptr;
     std::unique_ptr<界面TAB::TabColumn> tabs_;
-    std::unique_ptr<股票计算::StockPanel> stock_;
-    std::unique_ptr<PaneLibrary> loanPane_;       // 房贷计算
-    std::unique_ptr<PaneLibrary> accountingPane_; // 财会计算
-    std::unique_ptr<PaneLibrary> normalPane_;     // 普通计算
+    std::array<std::unique_ptr<CalculatorPanel>, 10> calculators_;
+    std::array<std::unique_ptr<PaneLibrary>, 10> panes_;
     UpdateLibrary updateLibrary_;
     QTimer timerUpdate_;
     QTimer timerLife_;

@@ -86,13 +86,17 @@ void FieldArray::ResetInputs()
 
 void bindFieldArray(FieldArray &array)
 {
-    const bool onClick = array.rules().selectAll == FieldRules::SelectAll::OnClick;
+    const auto selectAll = array.rules().selectAll;
     for (int index : array.indexes()) {
         forms::TextField *field = array.field(index);
         field->onKeyPress = [&array, index](int &keyAscii) { array.FilterNumericKey(index, keyAscii); };
         field->onKeyDown = [&array, index](int keyCode, Qt::KeyboardModifiers shift) {
             array.DeleteKeySound(index, keyCode, shift);
         };
-        (onClick ? field->onClick : field->onGotFocus) = [field] { 自定义方法::SelectAllText(field); };
+        const auto select = [field] { 自定义方法::SelectAllText(field); };
+        if (selectAll == FieldRules::SelectAll::OnFocus)
+            field->onGotFocus = select;
+        if (selectAll == FieldRules::SelectAll::OnClick)
+            field->onClick = select;
     }
 }

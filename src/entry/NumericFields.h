@@ -20,7 +20,7 @@ void SelectAllText(QLineEdit *field);
 QList<int> indexRange(int first, int last);
 
 struct FieldRules {
-    enum class SelectAll { OnFocus, OnClick };
+    enum class SelectAll { OnFocus, OnClick, Never };
 
     QList<int> keyFilter;   // typed keys filtered and spoken
     QList<int> deleteSound; // the Delete key says "清除"

@@ -41,9 +41,9 @@ Label *makeLabel(QWidget *parent, const QString &name, const QString &text, Twip
     return label;
 }
 
-void setHeadingFont(QWidget *w, bool underline)
+void setHeadingFont(QWidget *w, bool underline, int points)
 {
-    QFont f(QStringLiteral("宋体"), 9);
+    QFont f(QStringLiteral("宋体"), points);
     f.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("WenQuanYi Micro Hei")});
     f.setBold(true);
     f.setUnderline(underline);

@@ -29,8 +29,8 @@ protected:
 Label *makeLabel(QWidget *parent, const QString &name, const QString &text, TwipsRect r,
                  unsigned color, Qt::Alignment align = Qt::AlignLeft);
 
-// Bold 9-point heading in the "宋体" family (a CJK font stands in where it is missing).
-void setHeadingFont(QWidget *w, bool underline = false);
+// A bold heading in the "宋体" family (a CJK font stands in where it is missing).
+void setHeadingFont(QWidget *w, bool underline = false, int points = 9);
 
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
                         const QString &toolTip, TwipsRect r);

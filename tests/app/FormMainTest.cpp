@@ -2,14 +2,18 @@
 #include "app/FormMain.h"
 #include "app/QtChinese.h"
 #include "app/Tabs.h"
-#include "calc/money/StockPanel.h"
+#include "forms/Controls.h"
 #include "forms/PictureBox.h"
 #include "support/FifoFeeder.h"
+#include "support/QtPrinters.h"
 #include "support/RecordingVoice.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -152,6 +156,39 @@ TEST_F(FormMainTest, SwitchingKeepsTypedTextAndTheFocus)
     QTest::mousePress(tab(7), Qt::LeftButton);
     EXPECT_EQ(price->text(), "12.5");
     EXPECT_EQ(QApplication::focusWidget(), price);
+}
+
+// The window's own wiring of a calculator: its load step ran, and its list
+// and its "计算" answer real input.
+TEST_F(FormMainTest, TheStockPanelAnswersInTheRealWindow)
+{
+    QTest::mousePress(tab(7), Qt::LeftButton);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto *market = find<QComboBox>("Combo_交易对象");
+    ASSERT_NE(market, nullptr);
+    EXPECT_EQ(find<QComboBox>("Combo_计算项目")->currentText(), "计算股票投资损益");
+
+    market->setFocus();
+    QTest::keyClick(market, Qt::Key_Down);
+    EXPECT_EQ(find<QLabel>("Label_Stock_Tips(9)")->text(), "美元");
+
+    const struct {
+        int index;
+        const char *keys;
+    } inputs[] = {{0, "10"}, {1, "1000"}, {2, "0.3"}, {5, "12"}};
+    for (const auto &input : inputs) {
+        auto *field = find<QLineEdit>(forms::arrayName("Text_Stock_Value", input.index));
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, 9));
+        QTest::keyClicks(field, input.keys);
+    }
+    QTest::mouseClick(find<QPushButton>("Command_Stock_WorkOut"), Qt::LeftButton);
+
+    QStringList outputs;
+    for (int index : {6, 7, 8, 9})
+        outputs << find<QLineEdit>(forms::arrayName("Text_Stock_Value", index))->text();
+    EXPECT_EQ(outputs, QStringList({"35", "54", "89", "1911"})); // 上海B股
+    EXPECT_EQ(voice.played.first(), "1.wav");
 }
 
 TEST(FormMainAccessibility, PanelsAreNamedAfterTheirTabs)

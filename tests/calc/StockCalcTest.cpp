@@ -11,9 +11,9 @@ using Writes = QList<std::pair<int, QString>>;
 
 // The panel's texts with these inputs; the outputs hold an earlier
 // calculation's texts, so a skipped step shows.
-StockTexts panel(QString price, QString quantity, QString rate, QString sell)
+Texts panel(QString price, QString quantity, QString rate, QString sell)
 {
-    StockTexts texts;
+    Texts texts;
     texts[BuyPrice] = price;
     texts[Quantity] = quantity;
     texts[CommissionRate] = rate;
@@ -26,7 +26,7 @@ StockTexts panel(QString price, QString quantity, QString rate, QString sell)
 }
 
 // What the panel does with a calculation's writes.
-void show(StockTexts &texts, const Outcome &outcome)
+void show(Texts &texts, const Outcome &outcome)
 {
     for (const auto &[field, text] : outcome.writes) texts[field] = text;
 }
@@ -49,6 +49,11 @@ const ProfitLossCase kProfitLossCases[] = {
     {ShanghaiB, "5", "100", "0.3", "6", "1.75", "2.7", "4.45", "95.55"},
     // An empty rate reads as 0: both commissions are the minimum.
     {ShanghaiA, "10", "1000", "", "12", "6", "18", "24", "1976"},
+    // Commissions of 1.5 and 1.8 are raised to 5 on the Shenzhen markets too.
+    // 深圳A股: 5 + 0.07375 + 0.02; 5 + 0.0885 + 0.024 + 0.6; 100 − 10.80625.
+    {ShenzhenA, "5", "100", "0.3", "6", "5.09375", "5.7125", "10.80625", "89.19"},
+    // 深圳B股: 5 + 0.1505 + 0.02; 5 + 0.1806 + 0.024 + 0.6; 100 − 10.9751.
+    {ShenzhenB, "5", "100", "0.3", "6", "5.1705", "5.8046", "10.9751", "89.02"},
 };
 
 TEST(StockProfitLoss, WritesTheFourResultsInOrder)
@@ -86,20 +91,38 @@ TEST(StockBreakEvenPrice, WritesBuyCostThenPriceIntoSellField)
 
 TEST(StockBreakEvenPrice, SellingAtTheRoundedPriceLeavesASmallLoss)
 {
-    StockTexts texts = panel("10", "1000", "0.3", "12");
+    Texts texts = panel("10", "1000", "0.3", "12");
     show(texts, WorkOutStock(texts, ItemBreakEven, ShanghaiA));
     ASSERT_EQ(texts[SellPrice], "10.07");
     EXPECT_EQ(WorkOutStock(texts, ItemProfitLoss, ShanghaiA).writes,
               (Writes{{BuyCost, "31"}, {SellCost, "41.28"}, {TotalFees, "72.28"}, {ProfitLoss, "-2.28"}}));
 }
 
-TEST(StockBreakEvenPrice, WithoutANumericPriceOnlyTheFeesAreRecovered)
+TEST(StockBreakEvenPrice, NoPriceWithoutAPurchaseOrAtZeroOrBelow)
 {
-    // "10元" passes the price check but not the numeric test: nothing is
-    // bought and field 6 keeps its text; the sale recovers just its own
-    // share-count fee of 1 over a denominator of 1000 − 998 − 1.
-    const Outcome out = WorkOutStock(panel("10元", "1000", "99.8", "12"), ItemBreakEven, ShanghaiA);
-    EXPECT_EQ(out.writes, (Writes{{SellPrice, "1"}}));
+    const struct {
+        const char *name;
+        int market;
+        const char *price, *rate;
+    } cases[] = {
+        // "10元" passes the price check but not the numeric test: nothing is
+        // bought, and a price recovering only the sale's share-count fee
+        // (1 over a denominator of 1000 − 998 − 1) belongs to no trade.
+        {"nothing bought", ShanghaiA, "10元", "99.8"},
+        // ... nor does 0 ÷ 0 over 1000 − 998.5 − 0.5 − 1.
+        {"nothing bought, nothing over nothing", ShanghaiB, "10元", "99.85"},
+        // A commission of the whole sale or more: 1000 − 1000 − 1 below the line.
+        {"commission of 100 %", ShanghaiA, "10", "100"},
+        {"commission above 100 %", ShenzhenB, "10", "150"},
+        // (0.001 × 1000 + 1.0005) ÷ 995.5 rounds to 0.
+        {"rounds to zero", ShanghaiB, "0.001", "0.3"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome out = WorkOutStock(panel(c.price, "1000", c.rate, "12"), ItemBreakEven, c.market);
+        EXPECT_TRUE(out.writes.isEmpty()) << "not even the buy cost";
+        EXPECT_EQ(out.message, "无法计算保本卖出价格，请检查输入数据！");
+    }
 }
 
 TEST(WorkOutStock, ChecksPriceThenQuantityBeforeAnything)
@@ -138,20 +161,31 @@ TEST(WorkOutStock, UnknownItemOrMarketRunsNothing)
 
 TEST(StockProfitLoss, StepsWhoseInputsAreNotNumbersKeepTheirFields)
 {
-    // No sell price: fields 7 and 9 keep their texts, and the total is the
-    // new buy cost plus the old sell cost.
+    // No sell price: the sell cost keeps its old text, so the total and the
+    // profit, which would read it, keep theirs too.
     EXPECT_EQ(WorkOutStock(panel("10", "1000", "0.3", ""), ItemProfitLoss, ShanghaiA).writes,
-              (Writes{{BuyCost, "31"}, {TotalFees, "231"}}));
+              (Writes{{BuyCost, "31"}}));
 
-    // Neither cost field a number: no total either.
-    StockTexts texts = panel("10", "1000", "0.3", "");
-    texts[SellCost] = "";
-    EXPECT_EQ(WorkOutStock(texts, ItemProfitLoss, ShanghaiA).writes, (Writes{{BuyCost, "31"}}));
-
-    // A price that reads as 10 but is not a number: only the sell side runs,
-    // and the total adds the old buy cost.
+    // A price that reads as 10 but is not a number: only the sell side runs.
     EXPECT_EQ(WorkOutStock(panel("10元", "1000", "0.3", "12"), ItemProfitLoss, ShanghaiA).writes,
-              (Writes{{SellCost, "49"}, {TotalFees, "149"}}));
+              (Writes{{SellCost, "49"}}));
+}
+
+TEST(StockProfitLoss, NeverAddsAnEarlierPresssCostToANewOne)
+{
+    Texts texts = panel("10", "1000", "0.3", "12");
+    show(texts, WorkOutStock(texts, ItemProfitLoss, ShanghaiA));
+    ASSERT_EQ(texts[TotalFees], "80");
+
+    // The user empties the sell price and buys at 20 instead: the old sell
+    // cost 49 plus the new buy cost 61 would be a figure of no trade.
+    texts[SellPrice] = "";
+    texts[BuyPrice] = "20";
+    show(texts, WorkOutStock(texts, ItemProfitLoss, ShanghaiA));
+    EXPECT_EQ(texts[BuyCost], "61");
+    EXPECT_EQ(texts[SellCost], "49");
+    EXPECT_EQ(texts[TotalFees], "80");
+    EXPECT_EQ(texts[ProfitLoss], "1920");
 }
 
 TEST(WorkOutStock, DivisionByZeroIsReportedAfterTheBuyCost)
@@ -173,13 +207,13 @@ TEST(WorkOutStock, DivisionByZeroIsReportedAfterTheBuyCost)
     }
 }
 
-TEST(WorkOutStock, OtherArithmeticErrorsEndQuietlyKeepingEarlierWrites)
+TEST(WorkOutStock, OverflowIsReportedKeepingEarlierWrites)
 {
     // All on 上海B股.
     const struct {
         const char *name;
         int item;
-        StockTexts texts;
+        Texts texts;
         Writes writes;
     } cases[] = {
         // 1e306 × 1000 leaves the double range after field 6 is written.
@@ -190,15 +224,12 @@ TEST(WorkOutStock, OtherArithmeticErrorsEndQuietlyKeepingEarlierWrites)
         // A rate that reads beyond the double range.
         {"rate reading overflows", ItemProfitLoss, panel("10", "1000", "1e400", "12"), {}},
         {"price reading overflows", ItemProfitLoss, panel("1e400", "1000", "0.3", "12"), {}},
-        // Nothing bought and no share-count fee to recover, over a zero
-        // denominator: 0 ÷ 0.
-        {"zero over zero", ItemBreakEven, panel("10元", "1000", "99.85", "12"), {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const Outcome out = WorkOutStock(c.texts, c.item, ShanghaiB);
         EXPECT_EQ(out.writes, c.writes);
-        EXPECT_EQ(out.message, "");
+        EXPECT_EQ(out.message, "输入数据太大，无法计算！");
     }
 }
 

@@ -1,5 +1,5 @@
 // The stock panel driven like a user would: mouse clicks into its fields,
-// keys, list choices and its three buttons, bound as the main window binds them.
+// keys, list choices and its three buttons, bound by the panel's own wiring.
 #include "calc/money/StockPanel.h"
 #include "forms/Controls.h"
 #include "support/MessageRecorder.h"
@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -21,17 +22,12 @@ class StockWindow {
 public:
     StockWindow()
     {
-        bindFieldArray(panel.fields);
-        panel.itemList->onClick = [this] { panel.ApplyStockItem(); };
-        panel.marketList->onClick = [this] { panel.ApplyStockCurrency(); };
-        QObject::connect(panel.workOut, &QPushButton::clicked, [this] { panel.WorkOutStock(); });
-        QObject::connect(panel.reset, &QPushButton::clicked, [this] { panel.ResetInputs(); });
-        QObject::connect(panel.zero, &QPushButton::clicked, [this] { panel.ZeroOutputs(); });
+        panel.bind();
         picture.resize(forms::px(8295), forms::px(7245));
         picture.show();
         picture.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&picture));
-        panel.InitStockPanel();
+        panel.load();
     }
 
     forms::TextField *field(int index) const { return panel.fields.field(index); }
@@ -77,7 +73,8 @@ public:
     RecordingVoice voice;
     MessageRecorder messages;
     QWidget picture;
-    StockPanel panel{&picture, voice};
+    QTimer timerLife;
+    StockPanel panel{{&picture, voice, timerLife}};
 };
 
 TEST(StockPanelStart, DesignStateAfterInit)
@@ -259,6 +256,7 @@ TEST(StockPanelLists, MarketSetsTheCurrencyLabelsAndLeavesTheNumbers)
 }
 
 struct WorkOutCase {
+    friend void PrintTo(const WorkOutCase &c, std::ostream *os) { *os << c.name; }
     const char *name;
     int market;
     QStringList outputs;
@@ -296,6 +294,7 @@ TEST(StockPanelWorkOutBreakEven, WritesTheDisabledSellPriceAndLeavesTheOtherOutp
 }
 
 struct MessageCase {
+    friend void PrintTo(const MessageCase &c, std::ostream *os) { *os << c.name; }
     const char *name;
     const char *price, *quantity;
     QString message;

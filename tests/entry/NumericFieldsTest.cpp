@@ -1,5 +1,6 @@
 // The shared rules of the money panels' field arrays, driven through real key
 // and mouse events on arrays laid out like the stock, car, house and bank panels.
+#include "calc/money/StockPanel.h"
 #include "entry/NumericFields.h"
 #include "forms/Controls.h"
 #include "support/QtPrinters.h"
@@ -26,9 +27,7 @@ struct PanelLayout {
 
 PanelLayout stockLayout()
 {
-    return {"stock", {0, 1, 2, 5, 6, 7, 8, 9}, indexRange(6, 9),
-            {indexRange(0, 5), {0, 1, 3, 4, 5}, SelectAll::OnFocus, indexRange(6, 9),
-             {{0, "0"}, {1, "0"}, {2, "0.3"}, {5, "0"}}}};
+    return {"stock", {0, 1, 2, 5, 6, 7, 8, 9}, indexRange(6, 9), 股票计算::stockFieldRules()};
 }
 
 // The car's and bank's Reset values are their panels' own and not shared rules.
@@ -118,6 +117,7 @@ Keys keypad(std::initializer_list<Qt::Key> keys)
 }
 
 struct KeyCase {
+    friend void PrintTo(const KeyCase &c, std::ostream *os) { *os << c.name; }
     const char *name;
     PanelLayout (*layout)();
     int index;
@@ -203,6 +203,11 @@ TEST(KeyFilterShortcuts, PasteFromTheContextMenuIsNotFiltered)
     EXPECT_TRUE(w.voice.played.isEmpty());
 }
 
+void PrintTo(PanelLayout (*layout)(), std::ostream *os)
+{
+    *os << layout().name;
+}
+
 class EveryIndex : public ::testing::TestWithParam<PanelLayout (*)()> {};
 
 // A digit and Delete in every field: heard exactly where the panel's sets say,
@@ -250,6 +255,7 @@ INSTANTIATE_TEST_SUITE_P(Panels, EveryIndex, ::testing::Values(stockLayout, carL
                          [](const auto &info) { return std::string(info.param().name); });
 
 struct ResetCase {
+    friend void PrintTo(const ResetCase &c, std::ostream *os) { *os << c.layout().name; }
     PanelLayout (*layout)();
     QMap<int, QString> restored;
 };
@@ -279,6 +285,7 @@ INSTANTIATE_TEST_SUITE_P(Panels, Reset,
 enum class Entry { Tab, MouseFromAnotherField, ClickInTheFocusedField };
 
 struct SelectCase {
+    friend void PrintTo(const SelectCase &c, std::ostream *os) { *os << c.name; }
     const char *name;
     PanelLayout (*layout)();
     int index;

@@ -48,6 +48,7 @@ public:
 };
 
 struct KeyCase {
+    friend void PrintTo(const KeyCase &c, std::ostream *os) { *os << c.name; }
     const char *name;
     QKeyCombination key;
     QList<int> keyDowns;

@@ -1,6 +1,5 @@
 #include "calc/money/StockCalc.h"
 
-#include "calc/money/CheckedMath.h"
 #include "entry/NumberText.h"
 
 #include <algorithm>
@@ -11,7 +10,8 @@
 namespace 股票计算 {
 namespace {
 
-using checked::Num;
+using calc::Num;
+using calc::Run;
 
 // A market fee is rate × base ÷ per: the share-count fee is charged on the
 // quantity, an amount fee on the money traded.
@@ -62,27 +62,6 @@ Num sellTax(Num base) { return base * 0.1 / 100; }
 
 Num round2(Num value) { return 自定义方法::Round2(value.value()); }
 
-// One press of "计算": the texts as the routines leave them, so later steps
-// read back what earlier ones wrote, and the writes in order.
-struct Run {
-    StockTexts texts;
-    Outcome outcome;
-
-    // A reading beyond the double range stops the run as an overflow.
-    Num read(int field) const { return numtext::leadingNumber(texts[field]); }
-
-    bool numeric(std::initializer_list<int> fields) const
-    {
-        return std::ranges::all_of(fields, [this](int f) { return numtext::isNumeric(texts[f]); });
-    }
-
-    void write(int field, Num value)
-    {
-        texts[field] = numtext::toText(value.value());
-        outcome.writes.append({field, texts[field]});
-    }
-};
-
 // Commission, raised to the market's minimum, then the market's fees.
 Num tradeCost(const Run &run, const Schedule &market, Num amount, Num quantity)
 {
@@ -117,13 +96,22 @@ void StockProfitLoss(Run &run, const Schedule &market)
         const Num amount = run.read(SellPrice) * quantity;
         run.write(SellCost, tradeCost(run, market, amount, quantity) + sellTax(amount));
     }
-    if (run.numeric({BuyCost, SellCost}))
+    // Steps that read results only read this press's own: old texts belong
+    // to another trade.
+    if (run.wrote({BuyCost, SellCost}))
         run.write(TotalFees, run.read(BuyCost) + run.read(SellCost));
-    if (run.numeric({BuyPrice, Quantity, SellPrice})) {
+    if (run.wrote({TotalFees})) {
         const Num quantity = run.read(Quantity);
         run.write(ProfitLoss, round2(quantity * run.read(SellPrice) - quantity * run.read(BuyPrice)
                                      - run.read(TotalFees)));
     }
+}
+
+// Nothing bought, or a price of zero or less (a commission of 100 % or
+// more), is no price to sell at: the press changes no field.
+void noBreakEvenPrice(Run &run)
+{
+    run.refuse(QStringLiteral("无法计算保本卖出价格，请检查输入数据！"));
 }
 
 // The sale's commission is taken at the bare rate, with no minimum: the
@@ -131,6 +119,8 @@ void StockProfitLoss(Run &run, const Schedule &market)
 void StockBreakEvenPrice(Run &run, const Schedule &market)
 {
     const Purchase bought = buyStep(run, market);
+    if (!run.wrote({BuyCost}))
+        return noBreakEvenPrice(run);
     const Num quantity = run.read(Quantity);
     Num numerator = bought.amount + bought.cost;
     Num denominator = quantity - run.read(CommissionRate) * quantity / 100;
@@ -141,7 +131,10 @@ void StockBreakEvenPrice(Run &run, const Schedule &market)
             denominator = denominator - bareFee(fee, quantity);
     }
     denominator = denominator - sellTax(quantity);
-    run.write(SellPrice, round2(numerator / denominator));
+    const Num price = round2(numerator / denominator);
+    if (price <= 0)
+        return noBreakEvenPrice(run);
+    run.write(SellPrice, price);
 }
 
 void runItem(Run &run, int item, int market)
@@ -154,20 +147,16 @@ void runItem(Run &run, int item, int market)
 
 } // namespace
 
-Outcome WorkOutStock(const StockTexts &texts, int item, int market)
+Outcome WorkOutStock(const Texts &texts, int item, int market)
 {
-    Run run{texts, {}};
-    try {
+    Run run(texts);
+    return calc::trapped(run, [item, market](Run &run) {
         if (run.read(BuyPrice) == 0) // the empty text reads as 0 too
-            return {{}, QStringLiteral("请填写：股票买入价格")};
-        if (run.read(Quantity) < 100) return {{}, QStringLiteral("股票买入少于100股！")};
+            return run.say(QStringLiteral("请填写：股票买入价格"));
+        if (run.read(Quantity) < 100)
+            return run.say(QStringLiteral("股票买入少于100股！"));
         runItem(run, item, market);
-    } catch (const checked::DivisionByZero &) {
-        run.outcome.message = QStringLiteral("请正确输入“股票买入数量”！");
-    } catch (const checked::Overflow &) {
-        // Ends quietly; what was written stays.
-    }
-    return run.outcome;
+    }, {.divisionByZero = QStringLiteral("请正确输入“股票买入数量”！")});
 }
 
 QString CurrencyOf(int market)

@@ -2,10 +2,9 @@
 // Stock trade calculator: buy and sell costs, total fees, profit or loss and
 // the break-even sale price on four markets. Plain functions of the panel's
 // field texts and list indexes.
-#include <QList>
+#include "calc/Calculation.h"
+
 #include <QString>
-#include <array>
-#include <utility>
 
 namespace 股票计算 {
 
@@ -20,25 +19,17 @@ enum Field : int {
     TotalFees = 8,
     ProfitLoss = 9,
 };
-constexpr int kFieldCount = 10;
 
 // Items of Combo_计算项目 and Combo_交易对象.
 enum Item : int { ItemProfitLoss = 0, ItemBreakEven = 1 };
 enum Market : int { ShanghaiA = 0, ShanghaiB = 1, ShenzhenA = 2, ShenzhenB = 3 };
 
-// The texts of the fields, by index (3 and 4 unused).
-using StockTexts = std::array<QString, kFieldCount>;
-
-struct Outcome {
-    // The texts written, in the order they were written.
-    QList<std::pair<int, QString>> writes;
-    // Empty, or the one message to show after the writes.
-    QString message;
-};
+using calc::Outcome;
+using calc::Texts;
 
 // "计算": checks the buy price and the quantity, then runs the chosen item's
 // routine for the chosen market. Texts written before an arithmetic error stay.
-Outcome WorkOutStock(const StockTexts &texts, int item, int market);
+Outcome WorkOutStock(const Texts &texts, int item, int market);
 
 // The currency unit of a market ("元", "美元", "港元"); empty for other indexes.
 QString CurrencyOf(int market);

@@ -1,9 +1,9 @@
 #pragma once
-// Arithmetic for the money calculators that stops at the first error: a
-// nonzero number divided by zero throws DivisionByZero, which the panels name
-// to the user; any value beyond the double range, and 0 ÷ 0, throws Overflow,
-// which ends a calculation quietly. Every Num is finite, so each operation
-// only has to check its own result.
+// Arithmetic for the calculators that stops at the first error: a nonzero
+// number divided by zero throws DivisionByZero; any value beyond the double
+// range, and 0 ÷ 0, throws Overflow. The error trap (calc/Calculation.h)
+// turns either into a message. Every Num is finite, so each operation only
+// has to check its own result.
 #include <cmath>
 #include <compare>
 #include <exception>

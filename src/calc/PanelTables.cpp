@@ -1,0 +1,176 @@
+#include "calc/PanelTables.h"
+
+#include "forms/MessageBox.h"
+#include "forms/TextField.h"
+
+#include <QFontMetrics>
+
+namespace panel {
+
+namespace {
+
+constexpr int kUnitGap = 30; // a unit starts this far right of its field
+
+// "股票买入价格：" names its control "股票买入价格".
+QString accessibleNameOf(QStringView caption)
+{
+    return caption.endsWith(u'：') ? caption.chopped(1).toString() : caption.toString();
+}
+
+// Twips as wide as the text in the widget's font, so a label sized to its
+// text shows all of it.
+int textWidth(const QWidget *w, QStringView text)
+{
+    return (QFontMetrics(w->font()).horizontalAdvance(text.toString()) + 2) * forms::kTwipsPerPixel;
+}
+
+void setFont(QWidget *w, Font font)
+{
+    if (font == Font::Heading)
+        forms::setHeadingFont(w);
+    if (font == Font::Large)
+        forms::setHeadingFont(w, false, 12);
+}
+
+template <typename W>
+W *find(const QMap<QString, QWidget *> &named, QStringView name)
+{
+    return qobject_cast<W *>(named.value(name.toString()));
+}
+
+} // namespace
+
+Panel::Panel(QWidget *surface, const Tables &tables, Voice &voice)
+    : fields(tables.rules, voice), surface_(surface), style_(tables.style)
+{
+    for (const LineRow &row : tables.lines)
+        forms::makeLine(surface_, forms::arrayName(row.name.toString(), row.index), row.x1, row.x2, row.y,
+                        row.color, row.style);
+    for (const LabelRow &row : tables.labels)
+        addLabel(row.index, row.text, row.place, row.color, row.align, row.font);
+    for (const ListRow &row : tables.lists)
+        addList(row);
+    for (const FieldRow &row : tables.fields)
+        addField(row);
+    for (const OptionRow &row : tables.options)
+        addOption(row);
+    for (const ButtonRow &row : tables.buttons)
+        named_.insert(row.name.toString(),
+                      forms::makeButton(surface_, row.name.toString(), row.text.caption.toString(),
+                                        row.text.toolTip.toString(), row.place));
+}
+
+forms::DropDownList *Panel::list(QStringView name) const
+{
+    return find<forms::DropDownList>(named_, name);
+}
+
+QPushButton *Panel::button(QStringView name) const
+{
+    return find<QPushButton>(named_, name);
+}
+
+QRadioButton *Panel::option(QStringView name) const
+{
+    return find<QRadioButton>(named_, name);
+}
+
+calc::Texts Panel::texts() const
+{
+    calc::Texts texts;
+    for (int index : fields.indexes())
+        texts.insert(index, fields.text(index));
+    return texts;
+}
+
+void Panel::show(const calc::Outcome &outcome)
+{
+    for (const auto &[index, text] : outcome.writes)
+        fields.setText(index, text);
+    if (!outcome.message.isEmpty())
+        forms::MsgBox(surface_, outcome.message);
+}
+
+forms::Label *Panel::addLabel(int index, QStringView text, forms::TwipsRect place, unsigned color,
+                              Qt::Alignment align, Font font)
+{
+    auto *label = forms::makeLabel(surface_, forms::arrayName(style_.labels.toString(), index), text.toString(),
+                                   place, color, align);
+    setFont(label, font);
+    if (place.height == 0)
+        place.height = style_.labelHeight;
+    if (place.width == 0)
+        place.width = textWidth(label, text);
+    forms::place(label, place);
+    labels_.insert(index, label);
+    return label;
+}
+
+void Panel::addField(const FieldRow &row)
+{
+    const int width = row.width ? row.width : style_.width;
+    auto *field = new forms::TextField(surface_);
+    field->setObjectName(forms::arrayName(style_.array.toString(), row.index));
+    forms::place(field, {row.left, row.top, width, style_.height});
+    field->setAlignment(style_.align);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Text, forms::bgr(row.textColor));
+    field->setPalette(palette);
+    field->setToolTip(row.toolTip.toString());
+    field->setText(row.designText.toString());
+    field->setLocked(row.entry == Entry::Locked);
+    if (style_.maxLength > 0)
+        field->setMaxLength(style_.maxLength);
+    field->setAccessibleName(accessibleNameOf(row.caption.index != kNoLabel ? row.caption.text : row.toolTip));
+    fields.add(row.index, field);
+
+    const unsigned color = row.required ? kRed : kLabelColor;
+    const int labelTop = row.top + style_.labelDrop;
+    if (row.caption.index != kNoLabel) {
+        const Caption &c = row.caption;
+        addLabel(c.index, c.text,
+                 {c.left, c.top == kBesideField ? labelTop : c.top, c.width ? c.width : style_.captionWidth,
+                  style_.labelHeight},
+                 color, Qt::AlignRight);
+    }
+    if (row.unit.index != kNoLabel) {
+        const Caption &u = row.unit;
+        addLabel(u.index, u.text,
+                 {u.left ? u.left : row.left + width + kUnitGap, u.top == kBesideField ? labelTop : u.top,
+                  u.width ? u.width : style_.unitWidth, style_.labelHeight},
+                 color, Qt::AlignLeft);
+    }
+}
+
+void Panel::addList(const ListRow &row)
+{
+    QStringList items;
+    for (QStringView item : row.items)
+        items << item.toString();
+    auto *list = new forms::DropDownList(items, surface_);
+    list->setObjectName(row.name.toString());
+    list->setToolTip(row.toolTip.toString());
+    list->setAccessibleName(row.accessibleName.isEmpty() ? accessibleNameOf(row.caption.text)
+                                                         : row.accessibleName.toString());
+    forms::place(list, row.place);
+    named_.insert(list->objectName(), list);
+    if (row.caption.index == kNoLabel)
+        return;
+    const Caption &c = row.caption;
+    addLabel(c.index, c.text,
+             {c.left, c.top, c.width ? c.width : style_.captionWidth, style_.labelHeight}, kLabelColor,
+             Qt::AlignRight)
+        ->setBuddy(list);
+}
+
+void Panel::addOption(const OptionRow &row)
+{
+    auto *option = new QRadioButton(row.caption.toString(), surface_);
+    option->setObjectName(row.name.toString());
+    option->setToolTip(row.toolTip.toString());
+    option->setChecked(row.checked);
+    forms::place(option, row.place);
+    named_.insert(option->objectName(), option);
+}
+
+} // namespace panel
