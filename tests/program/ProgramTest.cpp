@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <csignal>
 #include <iostream>
 #include <unistd.h>
 
@@ -190,6 +191,105 @@ TEST_F(ProgramTest, AKilledInstanceDoesNotBlockTheNextStart)
     EXPECT_EQ(summary(nextCalls), kInits);
     x11::closeLikeUser(window);
     EXPECT_TRUE(exitsCleanly(*next));
+}
+
+bool inRuntimeFolder(ProgramFolder &f, const char *name)
+{
+    return QFile::exists(f.path(QStringLiteral("runtime/")) + QLatin1String(name));
+}
+
+struct StopSignal {
+    const char *name;
+    int number;
+};
+
+void PrintTo(const StopSignal &s, std::ostream *os)
+{
+    *os << s.name;
+}
+
+class StopSignalTest : public ProgramTest, public testing::WithParamInterface<StopSignal> {};
+
+// As closing the window: the panes let go in order, the lock and the socket
+// go, and the exit status is 0.
+TEST_P(StopSignalTest, EndsTheProgramAsClosingTheWindowDoes)
+{
+    auto &f = prepare(kAllStandIns);
+    QProcess *program = f.start();
+    ASSERT_NE(f.waitForWindow(program), 0u) << "no window";
+    ASSERT_TRUE(inRuntimeFolder(f, "tessaro.lock"));
+    ASSERT_TRUE(inRuntimeFolder(f, "tessaro.socket"));
+
+    ::kill(pid_t(program->processId()), GetParam().number);
+    EXPECT_TRUE(exitsCleanly(*program));
+    EXPECT_EQ(summary(only(f.calls(), QStringLiteral("UnInit"))), kUnInits);
+    EXPECT_FALSE(inRuntimeFolder(f, "tessaro.lock"));
+    EXPECT_FALSE(inRuntimeFolder(f, "tessaro.socket"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest,
+                         testing::Values(StopSignal{"SIGTERM", SIGTERM}, StopSignal{"SIGINT", SIGINT},
+                                         StopSignal{"SIGHUP", SIGHUP}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A message box open (here the site link's, with no way to open the page)
+// does not hold the program up.
+TEST_F(ProgramTest, AStopSignalEndsTheProgramWithAMessageOpen)
+{
+    auto &f = prepare(kAllStandIns);
+    const QString emptyBin = f.path(QStringLiteral("empty-bin"));
+    ASSERT_TRUE(QDir().mkdir(emptyBin));
+    f.environment().insert(QStringLiteral("PATH"), emptyBin);
+    f.environment().remove(QStringLiteral("BROWSER"));
+    f.environment().remove(QStringLiteral("DEFAULT_BROWSER"));
+    f.environment().insert(QStringLiteral("TESSARO_BROWSER_PROGRAM"), f.path(QStringLiteral("no-such-browser")));
+    QProcess *program = f.start();
+    const auto window = f.waitForWindow(program);
+    ASSERT_NE(window, 0u) << "no window";
+    x11::click(window, kLabel1X, kLabel1Y);
+    ASSERT_TRUE(waitUntil([] { return x11::windowsTitled(kTitle).size() == 2; }, 10000)) << "no message";
+
+    ::kill(pid_t(program->processId()), SIGTERM);
+    EXPECT_TRUE(exitsCleanly(*program));
+    EXPECT_EQ(summary(only(f.calls(), QStringLiteral("UnInit"))), kUnInits);
+}
+
+TEST_F(ProgramTest, ARemovedSocketIsMadeAgainAndTheNextStartReachesTheFirst)
+{
+    auto &f = prepare(kAllStandIns);
+    QProcess *first = f.start();
+    const auto window = f.waitForWindow(first);
+    ASSERT_NE(window, 0u) << "no window";
+    x11::minimize(window);
+    ASSERT_TRUE(waitUntil([&] { return x11::wmState(window) == QLatin1String("Iconic"); }, 10000));
+
+    ASSERT_TRUE(QFile::remove(f.path(QStringLiteral("runtime/tessaro.socket"))));
+    ASSERT_TRUE(waitUntil([&] { return inRuntimeFolder(f, "tessaro.socket"); }, 10000)) << "the socket stays gone";
+
+    ClientListSpy spy;
+    QProcess *second = f.start();
+    EXPECT_TRUE(exitsCleanly(*second));
+    EXPECT_TRUE(waitUntil([&] { return x11::wmState(window) == QLatin1String("Normal"); }, 10000));
+    EXPECT_EQ(spy.everListed(), std::vector<x11::WindowId>{window});
+}
+
+// The first instance cannot answer (stopped) and its socket is gone: the new
+// start shows a window of its own.
+TEST_F(ProgramTest, AStartThatCannotReachTheFirstShowsItsOwnWindow)
+{
+    auto &f = prepare({});
+    QProcess *first = f.start();
+    ASSERT_NE(f.waitForWindow(first), 0u) << "no window";
+    const pid_t firstPid = pid_t(first->processId());
+    ::kill(firstPid, SIGSTOP);
+    ASSERT_TRUE(QFile::remove(f.path(QStringLiteral("runtime/tessaro.socket"))));
+
+    QProcess *second = f.start();
+    const auto window = f.waitForWindow(second);
+    ::kill(firstPid, SIGCONT);
+    ASSERT_NE(window, 0u) << "the second start showed nothing";
+    x11::closeLikeUser(window);
+    EXPECT_TRUE(exitsCleanly(*second));
 }
 
 TEST_F(ProgramTest, RunsAndClosesWithoutTheOutsideLibraries)
