@@ -2,7 +2,10 @@
 // meet it. Run by run-under-xvfb.sh, which provides a display and openbox.
 #include "ProgramHarness.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -372,19 +375,141 @@ bool haveStripModule()
     return QFile::exists(QStringLiteral(TESSARO_PROGRAM_DIR "/libtessaro_adstrip.so"));
 }
 
-TEST_F(ProgramTest, StripLoadsTheAdvertisingPage)
+// The strip as the user sees it.
+QImage stripOnScreen(x11::WindowId window)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(window, 0, 0, 695, 59).toImage();
+}
+
+// Points across the strip, its right and bottom edges included, where a
+// scroll bar would show.
+const QPoint kStripPoints[] = {{10, 10}, {347, 29}, {690, 10}, {690, 55}, {347, 55}};
+
+bool near(QColor a, QColor b)
+{
+    return qAbs(a.red() - b.red()) < 12 && qAbs(a.green() - b.green()) < 12 && qAbs(a.blue() - b.blue()) < 12;
+}
+
+bool showsBanner(x11::WindowId window)
+{
+    const QImage shown = stripOnScreen(window);
+    const QImage banner(QStringLiteral(TESSARO_BANNER_ART));
+    return std::all_of(std::begin(kStripPoints), std::end(kStripPoints),
+                       [&](QPoint at) { return near(shown.pixelColor(at), banner.pixelColor(at)); });
+}
+
+bool showsColour(x11::WindowId window, QColor colour)
+{
+    const QImage shown = stripOnScreen(window);
+    return std::all_of(std::begin(kStripPoints), std::end(kStripPoints),
+                       [&](QPoint at) { return near(shown.pixelColor(at), colour); });
+}
+
+const QString kAdPath = QStringLiteral("/ad/201072634_1.html");
+
+// A program folder whose strip gets a browser (its sandbox off, which it
+// refuses for root) and its page from site.
+ProgramFolder &withStrip(ProgramFolder &f, const QString &siteHost)
+{
+    f.environment().insert(QStringLiteral("TESSARO_SITE_HOST"), siteHost);
+    f.environment().insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    return f;
+}
+
+// A page of one colour, far larger than the strip.
+const QByteArray kMagentaPage = "<html><body style='margin:0;background:#f0f'>"
+                                "<div style='width:3000px;height:3000px'></div></body></html>";
+
+TEST_F(ProgramTest, StripShowsTheAdvertOnceLoadedWithoutScrollBars)
 {
     if (!haveStripModule())
         GTEST_SKIP() << "built without the web engine";
     LocalSite site;
-    auto &f = prepare({});
-    f.environment().insert(QStringLiteral("TESSARO_SITE_HOST"), site.hostAndPort());
-    f.environment().insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    site.setPage(kAdPath, {200, kMagentaPage});
+    auto &f = withStrip(prepare({}), site.hostAndPort());
     QProcess *program = f.start();
+    const auto window = f.waitForWindow(program);
+    ASSERT_NE(window, 0u) << "no window";
 
-    EXPECT_TRUE(waitUntil([&] { return site.paths().contains(QStringLiteral("/ad/201072634_1.html")); }, 60000))
+    ASSERT_TRUE(waitUntil([&] { return showsColour(window, Qt::magenta); }, 60000))
         << "asked for: " << site.paths().join(QLatin1Char(' ')).toStdString();
+    ASSERT_TRUE(staysAliveUntil(program, now() + 1000));
+    EXPECT_TRUE(showsColour(window, Qt::magenta)) << "scroll bars came later";
+}
+
+TEST_F(ProgramTest, StripShowsTheBannerWhenTheSiteCannotBeReached)
+{
+    if (!haveStripModule())
+        GTEST_SKIP() << "built without the web engine";
+    auto &f = withStrip(prepare({}), QStringLiteral("127.0.0.1:1"));
+    QProcess *program = f.start();
+    const auto window = f.waitForWindow(program);
+    ASSERT_NE(window, 0u) << "no window";
+    ASSERT_TRUE(staysAliveUntil(program, now() + 5000)); // the browser tried, and failed at once
+    EXPECT_TRUE(showsBanner(window));
+}
+
+TEST_F(ProgramTest, StripGivesUpOnASiteThatNeverAnswersAndKeepsTheBanner)
+{
+    if (!haveStripModule())
+        GTEST_SKIP() << "built without the web engine";
+    LocalSite site;
+    site.stall();
+    auto &f = withStrip(prepare({}), site.hostAndPort());
+    QProcess *program = f.start();
+    const auto window = f.waitForWindow(program);
+    ASSERT_NE(window, 0u) << "no window";
+    EXPECT_TRUE(waitUntil([&] { return site.closedByPeer() > 0; }, 60000)) << "still waiting for the page";
+    EXPECT_TRUE(showsBanner(window));
     EXPECT_TRUE(isRunning(program));
+}
+
+// Dialogs and windows in a loop: the user still closes the window at once,
+// and no other window ever appears.
+TEST_F(ProgramTest, AHostileStripPageCannotHoldTheWindow)
+{
+    if (!haveStripModule())
+        GTEST_SKIP() << "built without the web engine";
+    LocalSite site;
+    site.setPage(kAdPath, {200, "<html><body style='margin:0;background:#f0f'><script>"
+                                "setInterval(() => { alert('a'); confirm('c'); prompt('p'); }, 20);"
+                                "setInterval(() => window.open('/popup'), 50);"
+                                "</script></body></html>"});
+    auto &f = withStrip(prepare(kAllStandIns), site.hostAndPort());
+    ClientListSpy spy;
+    QProcess *program = f.start();
+    const auto window = f.waitForWindow(program);
+    ASSERT_NE(window, 0u) << "no window";
+    ASSERT_TRUE(waitUntil([&] { return showsColour(window, Qt::magenta); }, 60000));
+    ASSERT_TRUE(staysAliveUntil(program, now() + 2000));
+
+    x11::closeLikeUser(window);
+    EXPECT_TRUE(exitsCleanly(*program));
+    EXPECT_EQ(summary(only(f.calls(), QStringLiteral("UnInit"))), kUnInits);
+    EXPECT_EQ(spy.everListed(), std::vector<x11::WindowId>{window});
+    EXPECT_FALSE(site.paths().contains(QStringLiteral("/popup")));
+}
+
+TEST_F(ProgramTest, AClickOnALinkInTheStripOpensItWithTheBrowserProgram)
+{
+    if (!haveStripModule())
+        GTEST_SKIP() << "built without the web engine";
+    LocalSite site;
+    site.setPage(kAdPath, {200, "<html><body style='margin:0'><a href='http://shop.tessaro.test/offer?id=7' "
+                                "style='display:block;height:59px;background:#f0f'>offer</a></body></html>"});
+    auto &f = withStrip(prepare({}), site.hostAndPort());
+    const QString browser = f.path(QStringLiteral("browser.sh"));
+    const QString args = f.path(QStringLiteral("browser-args.txt"));
+    writeRecordingProgram(browser, args);
+    f.environment().insert(QStringLiteral("TESSARO_BROWSER_PROGRAM"), browser);
+    QProcess *program = f.start();
+    const auto window = f.waitForWindow(program);
+    ASSERT_NE(window, 0u) << "no window";
+    ASSERT_TRUE(waitUntil([&] { return showsColour(window, Qt::magenta); }, 60000));
+
+    x11::click(window, 347, 29);
+    EXPECT_EQ(waitForLines(args, 2), (std::vector<std::string>{"1", "http://shop.tessaro.test/offer?id=7"}));
+    EXPECT_TRUE(showsColour(window, Qt::magenta)) << "the strip left its page";
 }
 
 TEST_F(ProgramTest, AsRootTheStripStaysEmptyWhileTheSandboxIsOn)
@@ -409,7 +534,7 @@ TEST_F(ProgramTest, AsRootTheStripStaysEmptyWhileTheSandboxIsOn)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         std::cerr << "No display: run this through run-under-xvfb.sh\n";
