@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, running and testing Tessaro needs.
-# Usage: scripts/install-deps.sh [run|test]   (test adds the tools the test suite uses)
+# Usage: scripts/install-deps.sh [run|test|package]
+#   test adds the tools the test suite uses, package those that make the .deb
 set -euo pipefail
 mode=${1:-run}
 
@@ -9,15 +10,24 @@ build_pkgs=(cmake ninja-build g++ pkg-config
   qt6-translations-l10n qt6-qpa-plugins fonts-wqy-microhei)
 # Whole-program tests need a virtual display and a window manager; the fuzz
 # target needs clang's libFuzzer runtime; the sound check a private audio
-# server and sox to count what it heard.
+# server and sox to count what it heard; the installed-tree check watches the
+# files the program opens and validates the desktop entry and metainfo.
 test_pkgs=(libgtest-dev libgmock-dev xvfb xauth x11-utils xdotool wmctrl openbox libx11-dev
-  clang libclang-rt-14-dev pulseaudio pulseaudio-utils sox)
+  clang libclang-rt-14-dev pulseaudio pulseaudio-utils sox
+  inotify-tools desktop-file-utils appstream)
 # Starting without a display uses Xvfb and saves a screenshot; the site link
 # opens pages with xdg-open.
 run_pkgs=(xvfb xauth x11-utils xdg-utils)
+# cpack's Debian packages find their dependencies with dpkg-shlibdeps and file.
+package_pkgs=(dpkg-dev file)
 
-pkgs=("${build_pkgs[@]}" "${run_pkgs[@]}")
-[ "$mode" = test ] && pkgs+=("${test_pkgs[@]}")
+pkgs=("${build_pkgs[@]}")
+case "$mode" in
+  run) pkgs+=("${run_pkgs[@]}") ;;
+  test) pkgs+=("${run_pkgs[@]}" "${test_pkgs[@]}") ;;
+  package) pkgs+=("${package_pkgs[@]}") ;;
+  *) echo "usage: $0 [run|test|package]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${pkgs[@]}"; do

@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # Draws the program's pictures with ImageMagick: the two tab pictures that ship
-# in Res/Image and the window art compiled in from src/app/art.
+# in Res/Image, the window art compiled in from src/app/art and the desktop
+# icons in packaging/icons.
 # Debian packages: imagemagick, fonts-dejavu-core.
 # Run from the repository root; every run rewrites the same files byte for byte.
 set -euo pipefail
 
 img=Res/Image
 art=src/app/art
+icons=packaging/icons
 font=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
 
 [ -d Res ] && [ -d src/app ] || { echo "run from the repository root" >&2; exit 1; }
 command -v convert >/dev/null || { echo "missing convert (apt-get install imagemagick)" >&2; exit 1; }
 [ -f "$font" ] || { echo "missing $font (apt-get install fonts-dejavu-core)" >&2; exit 1; }
-mkdir -p "$img" "$art"
+mkdir -p "$img" "$art" "$icons"
 
 # Palette: light blues that sit well on the window colour rgb(251,253,251).
 window='rgb(251,253,251)'
@@ -90,6 +92,12 @@ convert -size 256x256 xc:none \
 convert "$art/icon-256.png" -filter Lanczos -resize 64x64 \
   "${png_opts[@]}" "PNG32:$art/icon.png"
 
+# --- Desktop icons in the hicolor sizes; 64 and 256 are the two above -----------
+for size in 16 22 24 32 48 128; do
+  convert "$art/icon-256.png" -filter Lanczos -resize "${size}x${size}" \
+    "${png_opts[@]}" "PNG32:$icons/$size.png"
+done
+
 # --- Fallback banner, 695 x 59 ------------------------------------------------
 # Shown in the advertising strip when no browser can be made: a soft wash,
 # a few pale circles, the icon and the program name.
@@ -103,6 +111,6 @@ convert -size 59x695 'gradient:#ffffff-#e3effa' -rotate -90 \
   "${jpg_opts[@]}" "$art/banner.jpg"
 
 for f in "$img/Tab_Normal.jpg" "$img/Tab_Down.jpg" "$art/background.jpg" \
-         "$art/border.jpg" "$art/icon.png" "$art/icon-256.png" "$art/banner.jpg"; do
+         "$art/border.jpg" "$art/icon.png" "$art/icon-256.png" "$art/banner.jpg" "$icons"/*.png; do
   printf '%-28s %s  %6d bytes\n' "$f" "$(identify -format '%wx%h' "$f")" "$(stat -c %s "$f")"
 done

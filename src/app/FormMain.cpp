@@ -3,6 +3,12 @@
 #include "app/AdStrip.h"
 #include "app/SiteLink.h"
 #include "app/Tabs.h"
+#include "calc/health/BearingPanel.h"
+#include "calc/health/BodyPanel.h"
+#include "calc/health/LifePanel.h"
+#include "calc/money/BankPanel.h"
+#include "calc/money/CarPanel.h"
+#include "calc/money/HousePanel.h"
 #include "calc/money/StockPanel.h"
 #include "forms/Controls.h"
 #include "forms/PictureBox.h"
@@ -28,13 +34,13 @@ struct PanelRow {
 // the calculators' load steps, then the panes' Init (their UnInit at the end
 // goes in the same order). Tab 0's panel ends up in front.
 const PanelRow kPanels[] = {
-    {"Picture_Car", 5, nullptr, nullptr},
+    {"Picture_Car", 5, makePanel<购车计算::CarPanel>, nullptr},
     {"Picture_Stock", 7, makePanel<股票计算::StockPanel>, nullptr},
-    {"Picture_House", 2, nullptr, nullptr},
-    {"Picture_Bank", 6, nullptr, nullptr},
-    {"Picture_Life", 9, nullptr, nullptr},
-    {"Picture_Body", 4, nullptr, nullptr},
-    {"Picture_Bearing", 8, nullptr, nullptr},
+    {"Picture_House", 2, makePanel<购房能力评估计算::HousePanel>, nullptr},
+    {"Picture_Bank", 6, makePanel<银行利息计算::BankPanel>, nullptr},
+    {"Picture_Life", 9, makePanel<寿命计算::LifePanel>, nullptr},
+    {"Picture_Body", 4, makePanel<身体质量指数计算::BodyPanel>, nullptr},
+    {"Picture_Bearing", 8, makePanel<人品计算::BearingPanel>, nullptr},
     {"Picture_Loan", 3, nullptr, "Morvane"},          // 房贷计算
     {"Picture_Accounting", 1, nullptr, "Tillobar"},   // 财会计算
     {"Picture_Normal", 0, nullptr, "Quenster"},       // 普通计算
@@ -153,6 +159,12 @@ void Form_Main::CheckForUpdate()
 {
     updateLibrary_.DoUpdate(this, settings_.updateDescriptor().toString(QUrl::FullyEncoded));
     timerUpdate_.stop();
+}
+
+void Form_Main::openInBrowser(const QUrl &page)
+{
+    if (page.scheme() == QLatin1String("http") || page.scheme() == QLatin1String("https"))
+        OpenSitePage(settings_.browserProgram, page);
 }
 
 void Form_Main::bringForward()

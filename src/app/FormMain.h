@@ -27,6 +27,9 @@ public:
     void Load();
     // Shows, restores from minimized and raises the window (a later start asked).
     void bringForward();
+    // Opens an http(s) page with the browser program, as the site link does;
+    // invokable by name for the update library's notice.
+    Q_INVOKABLE void openInBrowser(const QUrl &page);
 
     forms::PictureBox *panel(int tabIndex) const { return panels_[tabIndex]; }
     界面TAB::TabColumn &tabs() { return *tabs_; }

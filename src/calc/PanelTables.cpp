@@ -3,6 +3,7 @@
 #include "forms/MessageBox.h"
 #include "forms/TextField.h"
 
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 
 namespace panel {
@@ -38,6 +39,28 @@ W *find(const QMap<QString, QWidget *> &named, QStringView name)
     return qobject_cast<W *>(named.value(name.toString()));
 }
 
+// Qt 6.4 on Linux gives assistive technology a list's current item as its
+// name, and screen readers name the list by the label linked to it. A list
+// without a caption of its own gets an unseen label that carries its name;
+// assistive technology sees that as no label of the panel (no label's role).
+class ListName : public QLabel {
+public:
+    ListName(QWidget *list, const QString &name) : QLabel(list->parentWidget())
+    {
+        QAccessible::installFactory(interfaceOf); // once: a second install is ignored
+        setAccessibleName(name);
+        setBuddy(list);
+        hide();
+    }
+
+private:
+    static QAccessibleInterface *interfaceOf(const QString &, QObject *object)
+    {
+        auto *name = dynamic_cast<ListName *>(object);
+        return name ? new QAccessibleWidget(name) : nullptr;
+    }
+};
+
 } // namespace
 
 Panel::Panel(QWidget *surface, const Tables &tables, Voice &voice)
@@ -47,7 +70,7 @@ Panel::Panel(QWidget *surface, const Tables &tables, Voice &voice)
         forms::makeLine(surface_, forms::arrayName(row.name.toString(), row.index), row.x1, row.x2, row.y,
                         row.color, row.style);
     for (const LabelRow &row : tables.labels)
-        addLabel(row.index, row.text, row.place, row.color, row.align, row.font);
+        addLabel(row.index, row.text, row.place, row.color, row.align, row.font, row.array);
     for (const ListRow &row : tables.lists)
         addList(row);
     for (const FieldRow &row : tables.fields)
@@ -92,17 +115,19 @@ void Panel::show(const calc::Outcome &outcome)
 }
 
 forms::Label *Panel::addLabel(int index, QStringView text, forms::TwipsRect place, unsigned color,
-                              Qt::Alignment align, Font font)
+                              Qt::Alignment align, Font font, QStringView array)
 {
-    auto *label = forms::makeLabel(surface_, forms::arrayName(style_.labels.toString(), index), text.toString(),
-                                   place, color, align);
+    const bool own = array.isEmpty();
+    auto *label = forms::makeLabel(surface_, forms::arrayName((own ? style_.labels : array).toString(), index),
+                                   text.toString(), place, color, align);
     setFont(label, font);
     if (place.height == 0)
         place.height = style_.labelHeight;
     if (place.width == 0)
         place.width = textWidth(label, text);
     forms::place(label, place);
-    labels_.insert(index, label);
+    if (own)
+        labels_.insert(index, label);
     return label;
 }
 
@@ -154,8 +179,11 @@ void Panel::addList(const ListRow &row)
                                                          : row.accessibleName.toString());
     forms::place(list, row.place);
     named_.insert(list->objectName(), list);
-    if (row.caption.index == kNoLabel)
+    if (row.caption.index == kNoLabel) {
+        if (!row.accessibleName.isEmpty())
+            new ListName(list, row.accessibleName.toString());
         return;
+    }
     const Caption &c = row.caption;
     addLabel(c.index, c.text,
              {c.left, c.top, c.width ? c.width : style_.captionWidth, style_.labelHeight}, kLabelColor,

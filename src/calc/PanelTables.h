@@ -79,6 +79,9 @@ struct LabelRow {
     Font font = Font::Plain;
     unsigned color = kLabelColor;
     Qt::Alignment align = Qt::AlignLeft;
+    // An element of another panel's label array that stands on this one
+    // ("Label_Stock_Tips"); label(index) does not find it. Empty: the panel's own.
+    QStringView array = {};
 };
 
 struct ListRow {
@@ -87,7 +90,9 @@ struct ListRow {
     QStringView toolTip;
     std::span<const QStringView> items;
     forms::TwipsRect place;
-    QStringView accessibleName = {}; // when it has no caption of its own
+    // Its name when it has no caption of its own; an unseen label linked to
+    // it carries the name to screen readers.
+    QStringView accessibleName = {};
 };
 
 // A button's caption and tool tip.
@@ -156,7 +161,7 @@ public:
 
 private:
     forms::Label *addLabel(int index, QStringView text, forms::TwipsRect place, unsigned color,
-                           Qt::Alignment align, Font font = Font::Plain);
+                           Qt::Alignment align, Font font = Font::Plain, QStringView array = {});
     void addField(const FieldRow &row);
     void addList(const ListRow &row);
     void addOption(const OptionRow &row);

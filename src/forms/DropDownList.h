@@ -15,6 +15,9 @@ public:
     int listIndex() const { return currentIndex(); }
     // Selects an item from code and runs onClick, as the user's choice would.
     void setListIndex(int index);
+    // Empties the list and adds items; none is selected, as after clearing a
+    // list and adding its items one by one.
+    void refill(const QStringList &items);
 
     std::function<void()> onClick;
 };

@@ -4,6 +4,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QValidator>
 
 namespace forms {
 
@@ -40,9 +41,35 @@ bool keepsFocus(Qt::FocusReason reason)
     return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
 }
 
+// QLineEdit cuts text at its maximum length by UTF-16 units, which can leave
+// the first half of a surrogate pair; this takes such halves out again.
+class WholeCharacters : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &text, int &caret) const override
+    {
+        for (qsizetype i = 0; i < text.size();) {
+            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                i += 2;
+            } else if (text[i].isSurrogate()) {
+                text.remove(i, 1);
+                if (caret > i)
+                    --caret;
+            } else {
+                ++i;
+            }
+        }
+        return Acceptable;
+    }
+};
+
 } // namespace
 
-TextField::TextField(QWidget *parent) : QLineEdit(parent) {}
+TextField::TextField(QWidget *parent) : QLineEdit(parent)
+{
+    setValidator(new WholeCharacters(this));
+}
 
 int TextField::keyCodeOf(const QKeyEvent &e)
 {

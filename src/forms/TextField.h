@@ -11,6 +11,9 @@
 //    neither lostFocus nor gotFocus and keeps the selection.
 //  - click fires after a mouse click has been handled by the field.
 //  - a locked field is read-only but still takes focus and key events.
+//  - a character outside the basic plane (two UTF-16 units) is kept whole or
+//    not at all: where the maximum length leaves room for only its first
+//    unit, typed, pasted or set text leaves it out.
 #include <QLineEdit>
 #include <functional>
 

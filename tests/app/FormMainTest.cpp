@@ -202,6 +202,30 @@ TEST(FormMainAccessibility, PanelsAreNamedAfterTheirTabs)
     EXPECT_EQ(window.panel(7)->objectName(), "Picture_Stock");
 }
 
+// The update library's notice reaches the browser program through the window.
+TEST(FormMainBrowser, OpensOnlyWebPagesAskedForByNameWithTheBrowserProgram)
+{
+    QTemporaryDir dir;
+    const QString browser = dir.filePath("browser.sh"), args = dir.filePath("args.txt");
+    QFile script(browser);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" >> '" + QFile::encodeName(args) + "'\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    RecordingVoice voice;
+    Form_Main window(builtAppDir(), Settings{"tessaro.example", browser}, voice);
+
+    for (const char *page : {"file:///usr/bin/xterm", "javascript:alert(1)", "https://tessaro.example/download.html"})
+        EXPECT_TRUE(QMetaObject::invokeMethod(&window, "openInBrowser", Q_ARG(QUrl, QUrl(page)))) << page;
+    QByteArray heard;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QFile file(args);
+        heard = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return heard.endsWith(".html\n");
+    }, 10000));
+    EXPECT_EQ(heard, "1\nhttps://tessaro.example/download.html\n");
+}
+
 TEST(QtChinese, QtsOwnTextsAreChinese)
 {
     ASSERT_TRUE(loadQtChinese(*QCoreApplication::instance()));

@@ -4,6 +4,8 @@
 #include "support/QtPrinters.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -135,6 +137,57 @@ TEST(Locked, TakesFocusAndKeysButKeepsItsText)
     EXPECT_EQ(p.keyDowns, QList<int>({53, 46}));
     EXPECT_EQ(p.keyPresses, QList<int>({53}));
     EXPECT_EQ(p.gotFocus, 1);
+}
+
+// The ways text reaches a field, each inserting at the caret.
+enum class Arrival { Typed, Pasted, Committed };
+
+void arrive(TextField *field, Arrival way, const QString &text)
+{
+    if (way == Arrival::Typed) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, text);
+        QApplication::sendEvent(field, &key);
+    }
+    if (way == Arrival::Pasted) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    }
+    if (way == Arrival::Committed) {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(field, &commit);
+    }
+}
+
+// U+20000 is two UTF-16 units; with room for one it is left out whole.
+TEST(MaxLength, ACharacterOfTwoUnitsFitsWholeOrNotAtAll)
+{
+    const QString pair = QString::fromUtf8("\U00020000");
+    const struct {
+        const char *before;
+        int caret;
+        QString arriving, after;
+        int caretAfter;
+    } cases[] = {
+        {"abc", 3, pair + "x", "abc", 3},
+        {"abc", 1, pair, "abc", 1},
+        {"ab", 2, pair + "x", "ab" + pair, 4},
+        {"ab", 0, "x" + pair, "xab", 1},
+    };
+    FieldPair p;
+    p.second->setMaxLength(4);
+    p.second->setFocus();
+    for (Arrival way : {Arrival::Typed, Arrival::Pasted, Arrival::Committed})
+        for (const auto &c : cases) {
+            SCOPED_TRACE(testing::Message() << "way " << int(way) << ", " << c.before << " at " << c.caret);
+            p.second->setText(c.before);
+            p.second->setCursorPosition(c.caret);
+            arrive(p.second, way, c.arriving);
+            EXPECT_EQ(p.second->text(), c.after);
+            EXPECT_EQ(p.second->cursorPosition(), c.caretAfter);
+        }
+    p.second->setText("abc" + pair);
+    EXPECT_EQ(p.second->text(), "abc");
 }
 
 TEST(Focus, TabFiresGotFocusSelectingNothingAndKeepingTheCaret)

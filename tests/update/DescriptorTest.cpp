@@ -1,0 +1,108 @@
+// Reading the update descriptor and comparing versions.
+#include "update/Descriptor.h"
+
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using update::Descriptor;
+
+struct ParseCase {
+    const char *name;
+    QByteArray text;
+    const char *version; // nullptr: the descriptor is refused
+    const char *page = "";
+    const char *notes = "";
+};
+
+void PrintTo(const ParseCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const char kPage[] = "https://tessaro.example/download.html";
+
+const ParseCase kParseCases[] = {
+    {"Minimal", "version=3.9\npage=https://tessaro.example/download.html\n", "3.9", kPage},
+    {"NoFinalLineEnd", "version=3.9\npage=https://tessaro.example/download.html", "3.9", kPage},
+    {"CrLfBomBlanksCommentsAndOtherKeys",
+     "\xEF\xBB\xBF# Tessaro\r\n\r\n  version = 3.9.0.1 \r\nsize=12MB\r\npage=https://tessaro.example/download.html\r\n",
+     "3.9.0.1", kPage},
+    {"NotesLinesAddUp",
+     "notes=修正了错误\nversion=4\nnotes=\nnotes= 更快 \npage=https://tessaro.example/download.html\n", "4",
+     kPage, "修正了错误\n\n更快"},
+    {"ValueMayHoldEquals", "version=4\npage=http://tessaro.example/get?a=1&b=2\nnotes=a=b\n", "4",
+     "http://tessaro.example/get?a=1&b=2", "a=b"},
+    {"PlainHttpPage", "version=4\npage=http://127.0.0.1:8080/d\n", "4", "http://127.0.0.1:8080/d"},
+    {"EmptyText", "", nullptr},
+    {"LineWithoutEquals", "version=4\npage=https://tessaro.example/d\nnew version\n", nullptr},
+    {"EmptyKey", "version=4\npage=https://tessaro.example/d\n=4\n", nullptr},
+    {"MissingVersion", "page=https://tessaro.example/d\n", nullptr},
+    {"MissingPage", "version=4\n", nullptr},
+    {"RepeatedVersion", "version=4\nversion=5\npage=https://tessaro.example/d\n", nullptr},
+    {"RepeatedPage", "version=4\npage=https://tessaro.example/d\npage=https://tessaro.example/e\n", nullptr},
+    {"KeysAreCaseSensitive", "Version=4\npage=https://tessaro.example/d\n", nullptr},
+    {"VersionWithLetters", "version=4.0b\npage=https://tessaro.example/d\n", nullptr},
+    {"EmptyVersion", "version=\npage=https://tessaro.example/d\n", nullptr},
+    {"PageIsAFile", "version=4\npage=file:///usr/bin/xterm\n", nullptr},
+    {"PageIsScript", "version=4\npage=javascript:alert(1)\n", nullptr},
+    {"PageIsFtp", "version=4\npage=ftp://tessaro.example/d\n", nullptr},
+    {"PageWithoutHost", "version=4\npage=http:///d\n", nullptr},
+    {"PageRelative", "version=4\npage=/download.html\n", nullptr},
+    {"PageWithBlankInside", "version=4\npage=https://tessaro.example/a b\n", nullptr},
+    {"NotUtf8", "version=4\npage=https://tessaro.example/d\nnotes=\xD0\xC2\xB0\xE6\n", nullptr},
+};
+
+class ParseDescriptor : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseDescriptor, ReadsOrRefuses)
+{
+    const ParseCase &c = GetParam();
+    const std::optional<Descriptor> d = update::parseDescriptor(c.text);
+    if (!c.version) {
+        EXPECT_FALSE(d.has_value());
+        return;
+    }
+    ASSERT_TRUE(d.has_value());
+    EXPECT_EQ(d->version.toString(), c.version);
+    EXPECT_EQ(d->page.toString(), c.page);
+    EXPECT_EQ(d->notes, QString::fromUtf8(c.notes));
+}
+
+INSTANTIATE_TEST_SUITE_P(Descriptor, ParseDescriptor, testing::ValuesIn(kParseCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Descriptor, VersionsAreDottedNumbersOfAtMostNineDigits)
+{
+    const struct {
+        const char *text;
+        bool valid;
+    } cases[] = {
+        {"3", true},      {"3.8.0.3", true},  {"999999999.0", true}, {"007.1", true},
+        {"", false},      {"3.", false},      {".3", false},         {"3..8", false},
+        {"1000000000", false}, {"3.8 ", false}, {"v3.8", false},    {"3,8", false},
+        {"-3.8", false},  {"+3", false},      {"３.８", false}, // full-width digits
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(update::parseVersion(QString::fromUtf8(c.text)).has_value(), c.valid) << c.text;
+}
+
+TEST(Descriptor, NewerComparesNumbersPartByPart)
+{
+    const struct {
+        const char *candidate;
+        bool newer; // than 3.8.0.3
+    } cases[] = {
+        {"3.8.0.4", true},  {"3.8.0.10", true}, {"3.9", true},      {"4", true},      {"3.8.1", true},
+        {"3.8.0.3", false}, {"3.8.0.3.0", false}, {"03.08.0.3", false}, {"3.8.0.2", false},
+        {"3.8", false},     {"3.7.99.99", false}, {"2.10", false},
+    };
+    const QVersionNumber program({3, 8, 0, 3});
+    for (const auto &c : cases)
+        EXPECT_EQ(update::isNewer(*update::parseVersion(QString::fromLatin1(c.candidate)), program), c.newer)
+            << c.candidate;
+}
+
+} // namespace
