@@ -9,7 +9,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QClipboard>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -197,14 +196,14 @@ TEST(HousePanelWorkOut, TypedInputsAndChosenTermGiveTheResults)
     EXPECT_TRUE(w.voice.played.isEmpty());
 }
 
-TEST(HousePanelWorkOut, PastedTextIsNamedAndNothingChanges)
+// Pastes into the filtered fields are refused unless they keep the field a
+// typed number; text set from code is the way such text still arrives.
+TEST(HousePanelWorkOut, TextThatIsNoNumberIsNamedAndNothingChanges)
 {
     HouseWindow w;
     w.type(0, "20");
     w.type(2, "90");
-    QGuiApplication::clipboard()->setText("5元");
-    w.click(1);
-    w.field(1)->paste();
+    w.field(1)->setText("5元");
     const QStringList before = w.texts(0, 12);
 
     w.press(w.panel.workOut);
