@@ -7,7 +7,8 @@ mode=${1:-run}
 
 build_pkgs=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-webengine-dev
-  qt6-translations-l10n qt6-qpa-plugins fonts-wqy-microhei)
+  qt6-translations-l10n qt6-qpa-plugins fonts-wqy-microhei
+  libgmp-dev libmpfr-dev)
 # Whole-program tests need a virtual display and a window manager; the fuzz
 # target needs clang's libFuzzer runtime; the sound check a private audio
 # server and sox to count what it heard; the installed-tree check watches the

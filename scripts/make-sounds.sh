@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Records the key and action sounds under Res/Sound with espeak-ng.
+# Records the key and action sounds, and the syllables that read numbers
+# aloud, under Res/Sound with espeak-ng.
 # Debian packages: espeak-ng (with espeak-ng-data), sox.
 # Run from the repository root; every run rewrites the same files.
 #
@@ -28,8 +29,18 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 # file name (without .wav) -> pinyin with tone numbers
+# The keys of the numeric fields.
 names=(0 1 2 3 4 5 6 7 8 9 点 退位 归零 清除)
 pinyin=(ling2 yi1 er4 san1 si4 wu3 liu4 qi1 ba1 jiu3 dian3 "tui4 wei4" "gui1 ling2" "qing1 chu2")
+# The panes' keys, and their reading toggle.
+names+=(加 减 乘 除 等于 百分比 正负 倒数 平方 开方
+  记忆清除 记忆读取 记忆存储 记忆加 记忆减 朗读开 朗读关)
+pinyin+=(jia1 jian3 cheng2 chu2 "deng3 yu2" "bai3 fen1 bi3" "zheng4 fu4" "dao4 shu4" "ping2 fang1" "kai1 fang1"
+  "ji4 yi4 qing1 chu2" "ji4 yi4 du2 qu3" "ji4 yi4 cun2 chu3" "ji4 yi4 jia1" "ji4 yi4 jian3" "lang3 du2 kai1" "lang3 du2 guan1")
+# Numbers read aloud (the digits above, then places, sign and exponent), and
+# the messages a pane shows in place of a result.
+names+=(十 百 千 万 亿 负 的 次方 除数不能为零 无效输入 溢出)
+pinyin+=(shi2 bai3 qian1 wan4 yi4 fu4 de5 "ci4 fang1" "chu2 shu4 bu4 neng2 wei2 ling2" "wu2 xiao4 shu1 ru4" "yi4 chu1")
 
 for i in "${!names[@]}"; do
   name=${names[$i]}

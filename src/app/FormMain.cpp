@@ -10,6 +10,7 @@
 #include "calc/money/CarPanel.h"
 #include "calc/money/HousePanel.h"
 #include "calc/money/StockPanel.h"
+#include "entry/PaneVoiceBridge.h"
 #include "forms/Controls.h"
 #include "forms/PictureBox.h"
 
@@ -104,6 +105,7 @@ void Form_Main::createFixedControls()
 
 void Form_Main::createPanels(Voice &voice)
 {
+    auto *paneVoice = new PaneVoiceBridge(voice, appDir_, this);
     for (const PanelRow &row : kPanels) {
         auto *panel = new forms::PictureBox(this);
         panel->setObjectName(QString::fromLatin1(row.name));
@@ -113,8 +115,10 @@ void Form_Main::createPanels(Voice &voice)
         panels_[row.tabIndex] = panel;
         if (row.make)
             calculators_[row.tabIndex] = row.make({panel, voice, timerLife_});
-        if (row.paneLibrary)
+        if (row.paneLibrary) {
             panes_[row.tabIndex] = std::make_unique<PaneLibrary>(appDir_, QString::fromLatin1(row.paneLibrary), panel);
+            paneVoice->hangOn(panel);
+        }
     }
     panels_[kFrontTab]->raise();
 }

@@ -1,0 +1,56 @@
+#pragma once
+// Exact decimal arithmetic for the panes. Numbers are GMP rationals, so
+// 0.1 + 0.2 is 0.3 and 1 ÷ 3 × 3 is 1; square roots that are not exact come
+// from MPFR and are kept to kWorkingDigits significant digits.
+#include <QString>
+#include <gmpxx.h>
+#include <optional>
+
+namespace panekit {
+
+using Number = mpq_class;
+
+// Significant digits a display shows before it rounds.
+constexpr int kShownDigits = 32;
+// Significant digits kept of a value that cannot stay exact (a square root,
+// a value whose denominator has grown past kMaxDenominatorBits).
+constexpr int kWorkingDigits = 100;
+constexpr int kMaxDenominatorBits = 1024;
+// Values are kept from 10^-kRangeExponent up to below 10^kRangeExponent, and 0.
+constexpr int kRangeExponent = 9999;
+
+// Reads "-12.5", "+3", ".5", "7.", "1,234,567.5", "1.5e+40": an optional sign,
+// digits (grouped by commas in threes, or not at all), at most one point, an
+// optional exponent; blanks around it. nullopt for anything else and for
+// values out of range.
+std::optional<Number> readNumber(QStringView text);
+
+// v rounded half away from zero to `digits` significant digits, without
+// trailing zeros, "-" for negatives. Plain ("12345.67", "0.00000001") from
+// 10^-8 up to below 10^digits, otherwise scientific ("1.5e+40", "2e-9").
+QString numberText(const Number &v, int digits = kShownDigits);
+
+enum class Rounding {
+    HalfUp, // 四舍五入: halves away from zero
+    Up,     // 进位: away from zero
+    Down,   // 舍去: toward zero
+};
+
+// v rounded to `places` decimals.
+Number rounded(const Number &v, int places, Rounding mode);
+// v rounded to `places` decimals, every decimal written: "1234.50", "-0.05".
+QString fixedText(const Number &v, int places, Rounding mode = Rounding::HalfUp);
+// Thousands separators in the integer part: "-1234567.891" → "-1,234,567.891".
+QString grouped(const QString &plain);
+
+// √v, exact when both parts of v are squares, else to kWorkingDigits
+// significant digits; nullopt for v < 0.
+std::optional<Number> squareRoot(const Number &v);
+
+// Whether v is 0 or lies within the kept range.
+bool inRange(const Number &v);
+// v, or v rounded to kWorkingDigits significant digits when its denominator
+// is longer than kMaxDenominatorBits: chains of divisions and roots stay small.
+Number tamed(const Number &v);
+
+} // namespace panekit

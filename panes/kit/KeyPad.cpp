@@ -1,0 +1,116 @@
+#include "KeyPad.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+#include <QTimer>
+
+namespace panekit {
+
+namespace {
+
+constexpr int kFlashMs = 90;
+constexpr int kSpacing = 5;
+
+const char *roleName(KeyRole role)
+{
+    switch (role) {
+    case KeyRole::Digit: return "digit";
+    case KeyRole::Function: return "function";
+    case KeyRole::Operator: return "operator";
+    case KeyRole::Equals: return "equals";
+    case KeyRole::Memory: return "memory";
+    }
+    return "";
+}
+
+constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
+
+// key                 held   pane key
+const KeyBinding kCommon[] = {
+    {Qt::Key_0,         kNone, u"0"},
+    {Qt::Key_1,         kNone, u"1"},
+    {Qt::Key_2,         kNone, u"2"},
+    {Qt::Key_3,         kNone, u"3"},
+    {Qt::Key_4,         kNone, u"4"},
+    {Qt::Key_5,         kNone, u"5"},
+    {Qt::Key_6,         kNone, u"6"},
+    {Qt::Key_7,         kNone, u"7"},
+    {Qt::Key_8,         kNone, u"8"},
+    {Qt::Key_9,         kNone, u"9"},
+    {Qt::Key_Period,    kNone, u"."},
+    {Qt::Key_Comma,     kNone, u"."}, // the keypad's point in some layouts
+    {Qt::Key_Plus,      kNone, u"+"},
+    {Qt::Key_Minus,     kNone, u"−"},
+    {Qt::Key_Asterisk,  kNone, u"×"},
+    {Qt::Key_Slash,     kNone, u"÷"},
+    {Qt::Key_Equal,     kNone, u"="},
+    {Qt::Key_Return,    kNone, u"="},
+    {Qt::Key_Enter,     kNone, u"="},
+    {Qt::Key_Percent,   kNone, u"%"},
+    {Qt::Key_Backspace, kNone, u"⌫"},
+    {Qt::Key_Escape,    kNone, u"C"},
+    {Qt::Key_Delete,    kNone, u"CE"},
+};
+
+} // namespace
+
+KeyPad::KeyPad(const QString &arrayName, std::span<const KeySpec> keys, QWidget *parent)
+    : QWidget(parent), keys_(keys)
+{
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(kSpacing);
+    for (const KeySpec &spec : keys_) {
+        const QString caption = QString::fromUtf16(spec.caption);
+        auto *button = new QPushButton(caption, this);
+        button->setObjectName(QStringLiteral("%1(%2)").arg(arrayName).arg(buttons_.size()));
+        button->setAccessibleName(caption);
+        button->setProperty("keyRole", QString::fromLatin1(roleName(spec.role)));
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        button->setAutoDefault(false);
+        grid->addWidget(button, spec.row, spec.column, spec.rowSpan, spec.columnSpan);
+        connect(button, &QPushButton::clicked, this, [this, caption] { emit pressed(caption); });
+        buttons_ << button;
+    }
+}
+
+QPushButton *KeyPad::key(const QString &caption) const
+{
+    for (QPushButton *button : buttons_)
+        if (button->text() == caption)
+            return button;
+    return nullptr;
+}
+
+const KeySpec *KeyPad::spec(const QString &caption) const
+{
+    for (const KeySpec &spec : keys_)
+        if (caption == QStringView(spec.caption))
+            return &spec;
+    return nullptr;
+}
+
+void KeyPad::flash(const QString &caption)
+{
+    QPushButton *button = key(caption);
+    if (!button)
+        return;
+    button->setDown(true);
+    QTimer::singleShot(kFlashMs, button, [button] { button->setDown(false); });
+}
+
+std::span<const KeyBinding> commonKeys()
+{
+    return kCommon;
+}
+
+QString captionFor(const QKeyEvent &e, std::span<const KeyBinding> bindings)
+{
+    const Qt::KeyboardModifiers held = e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    for (const KeyBinding &b : bindings)
+        if (b.key == e.key() && b.modifiers == held)
+            return QString::fromUtf16(b.caption);
+    return {};
+}
+
+} // namespace panekit

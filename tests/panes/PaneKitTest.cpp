@@ -1,0 +1,377 @@
+// The pane kit's widgets: the voice, display lines, keys, the tape, the
+// reading toggle, the look, and the slot behind Init and UnInit.
+#include "entry/PaneVoiceBridge.h"
+#include "kit/DisplayLine.h"
+#include "kit/KeyPad.h"
+#include "kit/Look.h"
+#include "kit/PaneSlot.h"
+#include "kit/PaneVoice.h"
+#include "kit/ReadAloudToggle.h"
+#include "kit/Tape.h"
+#include "support/QtPrinters.h"
+#include "support/RecordingVoice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A 16-bit mono wave file at 22050 Hz that plays `ms` milliseconds, with an
+// optional chunk before its samples.
+QByteArray wave(int ms, const QByteArray &extraChunk = {})
+{
+    const quint32 dataBytes = quint32(22050 * 2 * ms / 1000);
+    auto u32 = [](quint32 v) { QByteArray b(4, 0); qToLittleEndian(v, b.data()); return b; };
+    auto u16 = [](quint16 v) { QByteArray b(2, 0); qToLittleEndian(v, b.data()); return b; };
+    QByteArray fmt = u16(1) + u16(1) + u32(22050) + u32(44100) + u16(2) + u16(16);
+    QByteArray body = "WAVE" + QByteArray("fmt ") + u32(16) + fmt + extraChunk + "data" + u32(dataBytes)
+                    + QByteArray(int(dataBytes), 0);
+    return "RIFF" + u32(quint32(body.size())) + body;
+}
+
+// A program folder with recordings, and a host panel that carries the
+// program's voice bridge, as the window's panels do.
+class VoicedPanel {
+public:
+    VoicedPanel() : bridge(voice, dir.path(), nullptr)
+    {
+        QDir().mkpath(soundDir());
+        bridge.hangOn(&panel);
+    }
+    QString soundDir() const { return dir.path() + "/Res/Sound"; }
+    void record(const QString &name, const QByteArray &bytes) const
+    {
+        QFile f(soundDir() + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QTemporaryDir dir;
+    RecordingVoice voice;
+    PaneVoiceBridge bridge;
+    QWidget panel;
+};
+
+TEST(ClipMilliseconds, ReadsTheLengthFromTheHeader)
+{
+    VoicedPanel host;
+    host.record("a.wav", wave(100));
+    host.record("list.wav", wave(250, "LIST" + QByteArray("\x04\0\0\0", 4) + "INFO"));
+    host.record("text.wav", "not a wave file at all");
+    host.record("cut.wav", wave(100).left(30));
+    EXPECT_EQ(panekit::clipMilliseconds(host.soundDir() + "/a.wav"), 100);
+    EXPECT_EQ(panekit::clipMilliseconds(host.soundDir() + "/list.wav"), 250);
+    EXPECT_EQ(panekit::clipMilliseconds(host.soundDir() + "/text.wav"), 0);
+    EXPECT_EQ(panekit::clipMilliseconds(host.soundDir() + "/cut.wav"), 0);
+    EXPECT_EQ(panekit::clipMilliseconds(host.soundDir() + "/missing.wav"), 0);
+}
+
+TEST(PaneVoice, PlaysThroughTheVoiceHungOnThePanel)
+{
+    VoicedPanel host;
+    panekit::PaneVoice voice(&host.panel, nullptr);
+    voice.play("7.wav");
+    voice.play("加.wav");
+    EXPECT_EQ(host.voice.played, (QStringList{"7.wav", "加.wav"}));
+}
+
+TEST(PaneVoice, IsSilentOnAPanelWithoutAVoice)
+{
+    QWidget panel;
+    panekit::PaneVoice voice(&panel, nullptr);
+    voice.play("7.wav");
+    voice.say({"1.wav", "2.wav"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !voice.isSpeaking(); }, 2000));
+}
+
+TEST(PaneVoice, ReadsOneRecordingAfterTheOther)
+{
+    VoicedPanel host;
+    host.record("1.wav", wave(120));
+    host.record("十.wav", wave(120));
+    host.record("2.wav", wave(40));
+    panekit::PaneVoice voice(&host.panel, nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    voice.say({"1.wav", "十.wav", "2.wav"});
+    EXPECT_EQ(host.voice.played, QStringList{"1.wav"}) << "the first at once, the rest after it";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.voice.played.size() == 2; }, 2000));
+    EXPECT_GE(clock.elapsed(), 120) << "the second waits for the first to end";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.voice.played.size() == 3; }, 2000));
+    EXPECT_GE(clock.elapsed(), 240);
+    EXPECT_EQ(host.voice.played, (QStringList{"1.wav", "十.wav", "2.wav"}));
+    EXPECT_FALSE(voice.isSpeaking());
+}
+
+TEST(PaneVoice, AKeyStopsTheReading)
+{
+    VoicedPanel host;
+    host.record("1.wav", wave(80));
+    panekit::PaneVoice voice(&host.panel, nullptr);
+    voice.say({"1.wav", "2.wav", "3.wav"});
+    voice.play("7.wav");
+    QTest::qWait(300);
+    EXPECT_EQ(host.voice.played, (QStringList{"1.wav", "7.wav"}));
+    voice.say({"1.wav", "2.wav"});
+    voice.say({"9.wav"});
+    QTest::qWait(300);
+    EXPECT_EQ(host.voice.played, (QStringList{"1.wav", "7.wav", "1.wav", "9.wav"})) << "a new reading replaces the old";
+}
+
+TEST(DisplayLine, IsANamedReadOnlyFieldWhoseFontShrinksToFit)
+{
+    QWidget window;
+    panekit::DisplayLine line("Text_X", "结果", 34, 12, &window);
+    line.resize(300, 46);
+    window.show();
+    EXPECT_TRUE(line.isReadOnly());
+    EXPECT_EQ(line.accessibleName(), "结果");
+    EXPECT_EQ(line.objectName(), "Text_X");
+
+    line.showText("7");
+    EXPECT_EQ(line.font().pixelSize(), 34);
+    const QString longText = "0." + QString(32, u'3');
+    line.showText(longText);
+    EXPECT_LT(line.font().pixelSize(), 34);
+    EXPECT_GT(line.font().pixelSize(), 12);
+    EXPECT_LE(line.fontMetrics().horizontalAdvance(longText), line.contentsRect().width());
+    line.showText("8");
+    EXPECT_EQ(line.font().pixelSize(), 34) << "a short text grows back";
+
+    line.showText(QString(200, u'9'));
+    EXPECT_EQ(line.font().pixelSize(), 12) << "no smaller than the smallest";
+    EXPECT_EQ(line.text(), QString(200, u'9'));
+}
+
+TEST(DisplayLine, RefitsWhenResized)
+{
+    QWidget window;
+    panekit::DisplayLine line("Text_X", "结果", 34, 12, &window);
+    line.resize(600, 46);
+    window.show();
+    line.showText("123456789012345678901234");
+    const int wide = line.font().pixelSize();
+    line.resize(250, 46);
+    EXPECT_LT(line.font().pixelSize(), wide);
+}
+
+const panekit::KeySpec kKeys[] = {
+    {u"7", u"7", 7, 0, 0, panekit::KeyRole::Digit},
+    {u"÷", u"除", 12, 0, 1, panekit::KeyRole::Operator},
+    {u"=", u"等于", 20, 1, 0, panekit::KeyRole::Equals, 1, 2},
+};
+
+TEST(KeyPad, NamesEachKeyByArrayAndCaptionAndReportsPresses)
+{
+    QWidget window;
+    panekit::KeyPad pad("Command_T_Key", kKeys, &window);
+    pad.resize(200, 100);
+    window.show();
+    QSignalSpy pressed(&pad, &panekit::KeyPad::pressed);
+    const struct {
+        const char *objectName;
+        const char16_t *caption;
+    } names[] = {{"Command_T_Key(0)", u"7"}, {"Command_T_Key(1)", u"÷"}, {"Command_T_Key(2)", u"="}};
+    for (const auto &n : names) {
+        auto *key = pad.findChild<QPushButton *>(n.objectName);
+        ASSERT_NE(key, nullptr) << n.objectName;
+        EXPECT_EQ(key->accessibleName(), QString::fromUtf16(n.caption));
+        EXPECT_EQ(key, pad.key(QString::fromUtf16(n.caption)));
+        QTest::mouseClick(key, Qt::LeftButton);
+    }
+    ASSERT_EQ(pressed.size(), 3);
+    EXPECT_EQ(pressed[1][0].toString(), "÷");
+    EXPECT_EQ(pad.spec("=")->code, 20);
+    EXPECT_EQ(pad.spec("x"), nullptr);
+    EXPECT_EQ(pad.key("=")->width(), pad.width()) << "the = key spans both columns";
+}
+
+TEST(KeyPad, FlashShowsAKeyDownForAMoment)
+{
+    QWidget window;
+    panekit::KeyPad pad("Command_T_Key", kKeys, &window);
+    window.show();
+    pad.flash("7");
+    EXPECT_TRUE(pad.key("7")->isDown());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pad.key("7")->isDown(); }, 1000));
+}
+
+TEST(CaptionFor, MapsKeysWithTheirModifiers)
+{
+    const panekit::KeyBinding paneKeys[] = {{Qt::Key_R, Qt::NoModifier, u"1/x"}, {Qt::Key_R, Qt::ControlModifier, u"MR"}};
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char *caption;
+    } cases[] = {
+        {Qt::Key_7, Qt::NoModifier, "7"},
+        {Qt::Key_7, Qt::KeypadModifier, "7"},
+        {Qt::Key_Plus, Qt::ShiftModifier, "+"},
+        {Qt::Key_Minus, Qt::KeypadModifier, "−"},
+        {Qt::Key_Asterisk, Qt::ShiftModifier, "×"},
+        {Qt::Key_Slash, Qt::NoModifier, "÷"},
+        {Qt::Key_Enter, Qt::KeypadModifier, "="},
+        {Qt::Key_Return, Qt::NoModifier, "="},
+        {Qt::Key_Percent, Qt::ShiftModifier, "%"},
+        {Qt::Key_Comma, Qt::KeypadModifier, "."},
+        {Qt::Key_Backspace, Qt::NoModifier, "⌫"},
+        {Qt::Key_Escape, Qt::NoModifier, "C"},
+        {Qt::Key_Delete, Qt::NoModifier, "CE"},
+        {Qt::Key_7, Qt::ControlModifier, ""},
+        {Qt::Key_A, Qt::NoModifier, ""},
+        {Qt::Key_R, Qt::NoModifier, "1/x"},
+        {Qt::Key_R, Qt::ControlModifier, "MR"},
+        {Qt::Key_R, Qt::AltModifier, ""},
+    };
+    for (const auto &c : cases) {
+        const QKeyEvent e(QEvent::KeyPress, c.key, c.modifiers);
+        QString caption = panekit::captionFor(e, panekit::commonKeys());
+        if (caption.isEmpty())
+            caption = panekit::captionFor(e, paneKeys);
+        EXPECT_EQ(caption, QString::fromUtf8(c.caption)) << "key " << c.key << " modifiers " << c.modifiers;
+    }
+}
+
+TEST(Tape, KeepsItsCapacityInEitherOrder)
+{
+    QWidget window;
+    panekit::Tape history("List_T", "历史记录", 3, panekit::Tape::Order::NewestFirst, &window);
+    panekit::Tape tape("List_U", "记录", 3, panekit::Tape::Order::NewestLast, &window);
+    for (const char *line : {"a", "b", "c", "d"}) {
+        history.add(line);
+        tape.add(line);
+    }
+    ASSERT_EQ(history.count(), 3);
+    EXPECT_EQ(history.item(0)->text(), "d");
+    EXPECT_EQ(history.item(2)->text(), "b");
+    EXPECT_EQ(tape.item(0)->text(), "b");
+    EXPECT_EQ(tape.item(2)->text(), "d");
+    EXPECT_EQ(history.allText(), "b\nc\nd");
+    EXPECT_EQ(tape.allText(), "b\nc\nd");
+    EXPECT_EQ(history.accessibleName(), "历史记录");
+}
+
+TEST(Tape, AClickOrEnterPicksALine)
+{
+    QWidget window;
+    panekit::Tape tape("List_T", "历史记录", 10, panekit::Tape::Order::NewestFirst, &window);
+    tape.resize(200, 200);
+    for (const char *line : {"a", "b", "c"})
+        tape.add(line);
+    window.show();
+    QSignalSpy picked(&tape, &panekit::Tape::picked);
+    QTest::mouseClick(tape.viewport(), Qt::LeftButton, {}, tape.visualItemRect(tape.item(1)).center());
+    tape.setCurrentRow(2);
+    QTest::keyClick(&tape, Qt::Key_Return);
+    QTest::keyClick(&tape, Qt::Key_Space);
+    ASSERT_EQ(picked.size(), 3);
+    EXPECT_EQ(picked[0][0].toInt(), 1);
+    EXPECT_EQ(picked[1][0].toInt(), 2);
+    EXPECT_EQ(picked[2][0].toInt(), 2);
+}
+
+TEST(ReadAloudToggle, StartsOnAndSaysWhichWayItWent)
+{
+    VoicedPanel host;
+    panekit::PaneVoice voice(&host.panel, nullptr);
+    panekit::ReadAloudToggle toggle("Check_T_朗读", voice, &host.panel);
+    EXPECT_TRUE(toggle.isChecked());
+    EXPECT_EQ(toggle.accessibleName(), "朗读");
+    toggle.click();
+    toggle.click();
+    EXPECT_EQ(host.voice.played, (QStringList{"朗读关.wav", "朗读开.wav"}));
+}
+
+TEST(Look, FillsThePaneWithThePanelColour)
+{
+    QWidget pane;
+    panekit::applyLook(&pane);
+    EXPECT_TRUE(pane.autoFillBackground());
+    EXPECT_EQ(pane.palette().color(QPalette::Window), QColor(251, 253, 251));
+}
+
+int builds = 0;
+
+QWidget *buildLabel(QWidget *panel)
+{
+    ++builds;
+    return new QLabel("pane", panel);
+}
+
+int32_t handleOf(QWidget *w)
+{
+    return int32_t(uint32_t(w->winId()));
+}
+
+class PaneSlotTest : public testing::Test {
+protected:
+    PaneSlotTest()
+    {
+        builds = 0;
+        window.resize(700, 600);
+        panel->setGeometry(130, 74, 553, 483);
+        other->setGeometry(0, 0, 100, 100);
+        window.show();
+    }
+    QList<QWidget *> builtIn(QWidget *w) { return w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly); }
+
+    QWidget window;
+    QWidget *panel = new QWidget(&window);
+    QWidget *other = new QWidget(&window);
+    panekit::PaneSlot slot{buildLabel};
+};
+
+TEST_F(PaneSlotTest, InitBuildsOnceFillingThePanelAndFollowingItsSize)
+{
+    EXPECT_EQ(slot.init(handleOf(panel)), 1);
+    ASSERT_EQ(builtIn(panel).size(), 1);
+    QWidget *pane = builtIn(panel).front();
+    EXPECT_EQ(pane->geometry(), panel->rect());
+    EXPECT_TRUE(pane->isVisible());
+    panel->resize(600, 500);
+    EXPECT_EQ(pane->geometry(), QRect(0, 0, 600, 500));
+
+    EXPECT_EQ(slot.init(handleOf(panel)), 1) << "already there";
+    EXPECT_EQ(slot.init(handleOf(other)), 0) << "one pane per library";
+    EXPECT_EQ(builds, 1);
+    EXPECT_TRUE(builtIn(other).isEmpty());
+}
+
+TEST_F(PaneSlotTest, InitRefusesWhatIsNotAPanelOfThisProcess)
+{
+    EXPECT_EQ(slot.init(0), 0);
+    EXPECT_EQ(slot.init(0x7fffff00), 0);
+    EXPECT_EQ(slot.init(handleOf(&window)), 0) << "a top-level window is no panel";
+    EXPECT_EQ(builds, 0);
+    EXPECT_TRUE(builtIn(&window).size() == 2);
+}
+
+TEST_F(PaneSlotTest, UnInitTakesThePaneDownAndInitBuildsItAgain)
+{
+    EXPECT_EQ(slot.unInit(), 0) << "nothing to take down";
+    ASSERT_EQ(slot.init(handleOf(panel)), 1);
+    EXPECT_EQ(slot.unInit(), 1);
+    EXPECT_TRUE(builtIn(panel).isEmpty());
+    EXPECT_EQ(slot.unInit(), 0);
+    EXPECT_EQ(slot.init(handleOf(panel)), 1);
+    EXPECT_EQ(builtIn(panel).size(), 1);
+    EXPECT_EQ(builds, 2);
+}
+
+TEST_F(PaneSlotTest, APaneGoneWithItsPanelCanBeBuiltElsewhere)
+{
+    ASSERT_EQ(slot.init(handleOf(panel)), 1);
+    delete panel;
+    EXPECT_EQ(slot.unInit(), 0);
+    EXPECT_EQ(slot.init(handleOf(other)), 1);
+    EXPECT_EQ(builtIn(other).size(), 1);
+}
+
+} // namespace
