@@ -2,16 +2,14 @@
 // bytes as an amount of their digits (zeros often, where the rules bite),
 // and as keys of the accounting calculator, whose amount shown gets its
 // capital form too. Every capital form must read back, by a reader of its
-// own, as the amount rounded half up to fen. Broken promises abort with a
-// message; the sanitizers catch the rest.
+// own, as the amount rounded half up to fen.
 #include "../panes/CapitalReader.h"
+#include "Promise.h"
 #include "kit/ExactNumber.h"
 #include "tillobar/CapitalAmount.h"
 #include "tillobar/DeskCalculator.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -21,29 +19,20 @@ using panekit::Number;
 // A trillion yuan in fen.
 const mpz_class kTooManyFen("100000000000000", 10);
 
-void check(bool ok, const char *promise, const QString &amount, const QString &capital)
-{
-    if (ok)
-        return;
-    std::fprintf(stderr, "broken: %s\namount: %s\ncapital: %s\n", promise, qPrintable(amount), qPrintable(capital));
-    std::abort();
-}
-
 void checkCapital(const Number &v)
 {
     const QString capital = capitalAmount(v);
-    const QString amount = panekit::numberText(v);
+    const QString amount = panekit::numberText(v) + QStringLiteral(" → ") + capital;
     const Number cents = panekit::rounded(v, 2, panekit::Rounding::HalfUp) * 100;
     const mpz_class fen = cents.get_num();
-    check(cents.get_den() == 1, "fen are whole", amount, capital);
+    check(cents.get_den() == 1, "fen are whole", amount);
     if (abs(fen) >= kTooManyFen) {
-        check(capital == kAmountTooLarge, "a trillion yuan or more is too large", amount, capital);
+        check(capital == kAmountTooLarge, "a trillion yuan or more is too large", amount);
         return;
     }
-    check(capital_reader::readCapital(capital) == std::optional(fen), "the capital form reads back", amount,
-          capital);
-    check(!capital.contains(QStringLiteral("零零")), "one 零 for a run of zeros", amount, capital);
-    check(capitalSounds(capital).size() == capital.size(), "every character can be read aloud", amount, capital);
+    check(capital_reader::readCapital(capital) == std::optional(fen), "the capital form reads back", amount);
+    check(!capital.contains(QStringLiteral("零零")), "one 零 for a run of zeros", amount);
+    check(capitalSounds(capital).size() == capital.size(), "every character can be read aloud", amount);
 }
 
 // Up to 14 digits, mostly zeros, and a sign: an amount in fen.
@@ -66,10 +55,10 @@ void checkCalculator(const std::uint8_t *data, std::size_t size)
     constexpr int kKeyCount = int(Key::Margin) + 1;
     for (std::size_t i = 1; i < size && i < 64; ++i) {
         calc.press(Key(data[i] % kKeyCount));
-        check(!calc.resultLine().isEmpty(), "the display always shows something", calc.amountLine(), {});
+        check(!calc.resultLine().isEmpty(), "the display always shows something", calc.amountLine());
         checkCapital(calc.amount());
         check(calc.capitalLine() == capitalAmount(calc.amount()), "the capital form is of the amount shown",
-              calc.amountLine(), calc.capitalLine());
+              calc.amountLine() + QStringLiteral(" → ") + calc.capitalLine());
     }
 }
 
