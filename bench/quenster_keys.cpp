@@ -7,15 +7,14 @@
 #include "entry/AudioVoice.h"
 #include "entry/PaneVoiceBridge.h"
 #include "quenster/QuensterPane.h"
+#include "ResidentMemory.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -24,15 +23,6 @@ using Nanos = qint64;
 
 // A day at the calculator: numbers, every operator, corrections, results.
 const char kSequence[] = "12345.67+89*3=/7=-0.5%\b2=*=+1/3=\x1b" "9999999999999999+1=";
-
-long residentKiB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
-}
 
 int qtKey(char c)
 {

@@ -6,18 +6,17 @@
 #include "app/AppFolder.h"
 #include "entry/AudioVoice.h"
 #include "forms/TextField.h"
+#include "ResidentMemory.h"
 
 #include <QApplication>
 #include <QAudioDevice>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QKeyEvent>
 #include <QMediaDevices>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -26,15 +25,6 @@ using Nanos = qint64;
 
 // A key every 2 ms: far faster than anyone types, so hundreds of sounds overlap.
 constexpr Nanos kKeyPeriod = 2'000'000;
-
-long residentKiB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
-}
 
 void runEventsFor(Nanos nanos)
 {

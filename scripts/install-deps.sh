@@ -16,8 +16,9 @@ build_pkgs=(cmake ninja-build g++ pkg-config
 test_pkgs=(libgtest-dev libgmock-dev xvfb xauth x11-utils xdotool wmctrl openbox libx11-dev
   clang libclang-rt-14-dev pulseaudio pulseaudio-utils sox
   inotify-tools desktop-file-utils appstream)
-# Starting without a display uses Xvfb and saves a screenshot.
-run_pkgs=(xvfb xauth x11-utils)
+# Starting without a display uses Xvfb and saves a screenshot; the site link
+# opens pages with xdg-open.
+run_pkgs=(xvfb xauth x11-utils xdg-utils)
 # cpack's Debian packages find their dependencies with dpkg-shlibdeps and file.
 package_pkgs=(dpkg-dev file)
 

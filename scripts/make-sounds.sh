@@ -41,6 +41,14 @@ pinyin+=(jia1 jian3 cheng2 chu2 "deng3 yu2" "bai3 fen1 bi3" "zheng4 fu4" "dao4 s
 # the messages a pane shows in place of a result.
 names+=(十 百 千 万 亿 负 的 次方 除数不能为零 无效输入 溢出)
 pinyin+=(shi2 bai3 qian1 wan4 yi4 fu4 de5 "ci4 fang1" "chu2 shu4 bu4 neng2 wei2 ling2" "wu2 xiao4 shu1 ru4" "yi4 chu1")
+# The accounting pane (财会计算): its own keys, the capital form read aloud
+# (its digits and places sound as 零 to 九 and 十 百 千 above) and its messages.
+names+=(00 税前 税后 成本 售价 利润率 总计 读大写 复制 元 角 分 整
+  金额过大 请输入0至100的税率 售价不能为零 利润率须小于100%)
+pinyin+=("ling2 ling2" "shui4 qian2" "shui4 hou4" "cheng2 ben3" "shou4 jia4" "li4 run4 lv4" "zong3 ji4"
+  "du2 da4 xie3" "fu4 zhi4" yuan2 jiao3 fen1 zheng3
+  "jin1 e2 guo4 da4" "qing3 shu1 ru4 ling2 zhi4 yi4 bai3 de5 shui4 lv4" "shou4 jia4 bu4 neng2 wei2 ling2"
+  "li4 run4 lv4 xu1 xiao3 yu2 bai3 fen1 zhi1 yi4 bai3")
 
 for i in "${!names[@]}"; do
   name=${names[$i]}

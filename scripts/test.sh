@@ -24,11 +24,12 @@ echo "== tests"
 build_and_test "$root/build" -- -DTESSARO_TESTS=ON -DTESSARO_SANITIZE=OFF
 
 echo "== tests under sanitizers"
-# Whole-program tests start the web engine, which is not built for sanitizers.
+# The tests on a virtual display (label "program") start the whole program or
+# the web engine, which is not built for sanitizers.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  build_and_test "$root/build-sanitize" -E program -- -DTESSARO_TESTS=ON -DTESSARO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+  build_and_test "$root/build-sanitize" -LE program -- -DTESSARO_TESTS=ON -DTESSARO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 
 echo "== sound check"
 "$root/bench/sound-check.sh" "$root/build/bin/voice_probe" "$root/build/bin" 20

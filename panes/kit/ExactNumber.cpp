@@ -86,12 +86,15 @@ QString withoutLeadingZeros(QString digits)
     return digits.remove(0, zeros);
 }
 
-// "1234.5" → "1,234.5" for an unsigned plain text.
+// "1234.5" → "1,234.5" for an unsigned number text; only the leading digits
+// are grouped, so "1e+40" stays as it is.
 QString groupedDigits(const QString &unsigned_)
 {
-    const qsizetype point = unsigned_.indexOf(u'.');
+    qsizetype integerDigits = 0;
+    while (integerDigits < unsigned_.size() && unsigned_[integerDigits].isDigit())
+        ++integerDigits;
     QString text = unsigned_;
-    for (qsizetype at = (point < 0 ? text.size() : point) - 3; at > 0; at -= 3)
+    for (qsizetype at = integerDigits - 3; at > 0; at -= 3)
         text.insert(at, u',');
     return text;
 }

@@ -40,7 +40,8 @@ enum class Rounding {
 Number rounded(const Number &v, int places, Rounding mode);
 // v rounded to `places` decimals, every decimal written: "1234.50", "-0.05".
 QString fixedText(const Number &v, int places, Rounding mode = Rounding::HalfUp);
-// Thousands separators in the integer part: "-1234567.891" → "-1,234,567.891".
+// Thousands separators in the integer part: "-1234567.891" → "-1,234,567.891";
+// a scientific text ("1.5e+40") stays as it is.
 QString grouped(const QString &plain);
 
 // √v, exact when both parts of v are squares, else to kWorkingDigits

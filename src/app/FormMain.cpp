@@ -128,6 +128,7 @@ void Form_Main::bindEvents()
 {
     connect(&timerUpdate_, &QTimer::timeout, this, &Form_Main::CheckForUpdate);
     siteLink_->onClick = [this] { OpenSitePage(settings_.browserProgram, settings_.sitePage()); };
+    adStrip_->onOpenLink = [this](const QUrl &page) { OpenSitePage(settings_.browserProgram, page); };
     for (int i = 0; i < 界面TAB::kTabCount; ++i) {
         tabs_->picture(i)->onMouseDown = [this, i](Qt::MouseButton) { tabs_->SwitchTab(i); };
         tabs_->caption(i)->onMouseDown = [this, i](Qt::MouseButton) { tabs_->SwitchTab(i); };

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QThread>
 #include <sys/stat.h>
@@ -41,19 +42,21 @@ bool SingleInstance::EnsureSingleInstance()
     lock_ = std::make_unique<QLockFile>(folder_ + QStringLiteral("/tessaro.lock"));
     lock_->setStaleLockTime(0); // stale only when its process is gone, not by age
     if (lock_->tryLock(0)) {
-        listen();
+        serve();
         return true;
     }
     if (lock_->error() != QLockFile::LockFailedError)
         return true;
-    askFirstInstance();
-    return false;
+    return !askFirstInstance();
 }
 
-void SingleInstance::listen()
+QString SingleInstance::socketPath() const
 {
-    const QString name = folder_ + QStringLiteral("/tessaro.socket");
-    QLocalServer::removeServer(name); // left behind by a killed instance
+    return folder_ + QStringLiteral("/tessaro.socket");
+}
+
+void SingleInstance::serve()
+{
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     QObject::connect(&server_, &QLocalServer::newConnection, &server_, [this] {
         while (QLocalSocket *peer = server_.nextPendingConnection()) {
@@ -64,12 +67,26 @@ void SingleInstance::listen()
             });
         }
     });
-    server_.listen(name);
+    listen();
+    // Only a missing socket is made again: one that another process put
+    // there stays, so two processes never take the name from each other.
+    folderWatcher_.addPath(folder_);
+    QObject::connect(&folderWatcher_, &QFileSystemWatcher::directoryChanged, &server_, [this] {
+        if (!QFileInfo::exists(socketPath()))
+            listen();
+    });
+}
+
+void SingleInstance::listen()
+{
+    server_.close();
+    QLocalServer::removeServer(socketPath()); // left behind by a killed instance
+    server_.listen(socketPath());
 }
 
 bool SingleInstance::askFirstInstance()
 {
-    const QString name = folder_ + QStringLiteral("/tessaro.socket");
+    const QString name = socketPath();
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < kConnectPatienceMs) {

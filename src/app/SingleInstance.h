@@ -2,7 +2,11 @@
 // One Tessaro per user. The first instance holds a lock file and listens on a
 // local socket, both in a folder only its user can enter; a later start finds
 // the lock taken, asks the first instance to come forward and ends. A lock
-// left by a killed instance is recognised as stale and taken over.
+// left by a killed instance is recognised as stale and taken over. The first
+// instance makes its socket again when it is removed (a cleaner of old files
+// in the folder); a start that still cannot reach it goes on with a window of
+// its own rather than end with nothing on screen.
+#include <QFileSystemWatcher>
 #include <QLocalServer>
 #include <QLockFile>
 #include <functional>
@@ -14,8 +18,9 @@ public:
     // runtime folder.
     explicit SingleInstance(const QString &folder = {});
 
-    // True when this process is the one instance and start-up goes on; false
-    // when an earlier instance was asked to come forward and this one ends.
+    // True when start-up goes on: this process is the one instance, or the
+    // one instance cannot be reached. False when an earlier instance was asked
+    // to come forward and this one ends.
     bool EnsureSingleInstance();
 
     // Runs in the first instance when a later start asks for the window.
@@ -26,10 +31,13 @@ public:
     static QString userRuntimeFolder();
 
 private:
+    QString socketPath() const;
     bool askFirstInstance();
+    void serve();
     void listen();
 
     QString folder_;
     std::unique_ptr<QLockFile> lock_;
     QLocalServer server_;
+    QFileSystemWatcher folderWatcher_;
 };

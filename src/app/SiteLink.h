@@ -3,5 +3,7 @@
 #include <QUrl>
 
 // Starts browserProgram with page as its one argument, without a shell and
-// without waiting; whether it started is not looked at.
+// without waiting. When the program cannot be started, the desktop's own
+// opener is asked; when that fails too, a message gives the address so the
+// user can copy it.
 void OpenSitePage(const QString &browserProgram, const QUrl &page);

@@ -2,6 +2,8 @@
 
 #include "app/AppFolder.h"
 
+#include <QPainter>
+
 namespace 界面TAB {
 
 namespace {
@@ -32,6 +34,10 @@ constexpr int kTabLeft = 100, kTabWidth = 1800, kTabHeight = 600;
 constexpr int kLabelWidth = 1485, kLabelHeight = 255;
 constexpr unsigned kBackColor = 0x00FBFDFB;
 constexpr unsigned kCaptionColor = 0x00000000; // the system's default text colour
+// The highlight copies the selected look: a green bar inside a thin frame.
+constexpr QColor kMarkerColor{0x3f, 0xae, 0x49};
+constexpr QColor kFrameColor{0x9d, 0xbf, 0xdf};
+constexpr QRect kMarkerBar{1, 1, 5, 38}; // pixels of the 120 by 40 tab
 
 const TabDesign &designOf(int index)
 {
@@ -43,20 +49,35 @@ const TabDesign &designOf(int index)
 
 } // namespace
 
+void TabPicture::setMarked(bool marked)
+{
+    marked_ = marked;
+    update();
+}
+
+void TabPicture::paintEvent(QPaintEvent *e)
+{
+    forms::PictureBox::paintEvent(e);
+    if (!marked_)
+        return;
+    QPainter painter(this);
+    painter.setPen(kFrameColor);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.fillRect(kMarkerBar, kMarkerColor);
+}
+
 QString TabColumn::captionOf(int index)
 {
     return QString::fromUtf8(designOf(index).caption);
 }
 
 TabColumn::TabColumn(QWidget *window, const std::array<forms::PictureBox *, kTabCount> &panels, const QString &appDir)
-    : panels_(panels),
-      tabDown_(besideProgram(appDir, QStringLiteral("Res/Image/Tab_Down.jpg"))),
-      tabNormal_(besideProgram(appDir, QStringLiteral("Res/Image/Tab_Normal.jpg")))
+    : panels_(panels), appDir_(appDir)
 {
     const QPixmap designDown(QStringLiteral(":/art/Tab_Down.jpg"));
     const QPixmap designNormal(QStringLiteral(":/art/Tab_Normal.jpg"));
     for (const auto &tab : kTabs) {
-        auto *picture = new forms::PictureBox(window);
+        auto *picture = new TabPicture(window);
         picture->setObjectName(forms::arrayName(QStringLiteral("Picture_Tab"), tab.index));
         picture->setBackColor(forms::bgr(kBackColor));
         forms::place(picture, {kTabLeft, tab.top, kTabWidth, kTabHeight});
@@ -74,16 +95,26 @@ TabColumn::TabColumn(QWidget *window, const std::array<forms::PictureBox *, kTab
     }
 }
 
+void TabColumn::readPictures()
+{
+    tabDown_ = forms::LoadPicture(besideProgram(appDir_, QStringLiteral("Res/Image/Tab_Down.jpg")));
+    tabNormal_ = forms::LoadPicture(besideProgram(appDir_, QStringLiteral("Res/Image/Tab_Normal.jpg")));
+    picturesRead_ = true;
+}
+
+// A picture that could not be read leaves the tab its back colour, so no
+// other tab keeps the selected look of an earlier press.
 void TabColumn::SwitchTab(int index)
 {
+    if (!picturesRead_)
+        readPictures();
     currentTab_ = index;
     for (int i = 0; i < kTabCount; ++i) {
-        if (i == currentTab_) {
-            pictures_[i]->loadPicture(tabDown_);
+        const bool selected = i == currentTab_;
+        pictures_[i]->setPicture(selected ? tabDown_ : tabNormal_);
+        pictures_[i]->setMarked(selected && tabDown_.isNull());
+        if (selected)
             panels_[i]->raise();
-        } else {
-            pictures_[i]->loadPicture(tabNormal_);
-        }
     }
 }
 

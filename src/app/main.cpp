@@ -1,11 +1,13 @@
 // Start-up: one instance per user, then the window, then the advertising
-// strip's browser once the window is on screen.
+// strip's browser once the window is on screen. A stop signal ends the
+// program as closing the window does.
 #include "app/AdStrip.h"
 #include "app/AppFolder.h"
 #include "app/FormMain.h"
 #include "app/QtChinese.h"
 #include "app/Settings.h"
 #include "app/SingleInstance.h"
+#include "app/StopSignals.h"
 #include "entry/AudioVoice.h"
 
 #include <QApplication>
@@ -34,6 +36,7 @@ int main(int argc, char **argv)
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    StopSignals stopSignals;
 
     SingleInstance instance;
     if (!instance.EnsureSingleInstance())
@@ -45,6 +48,12 @@ int main(int argc, char **argv)
     AudioVoice voice(appDir);
     Form_Main window(appDir, Settings::fromEnvironment(), voice);
     instance.onShowRequest = [&window] { window.bringForward(); };
+    // As closing the window: the panes let go; a message box left open must
+    // not keep the program running, so every event loop ends.
+    stopSignals.onStop = [&window] {
+        window.close();
+        QCoreApplication::quit();
+    };
     QObject::connect(&window, &Form_Main::firstPainted, &window,
                      [&window, appDir] { window.adStrip().createBrowser(appDir); });
 

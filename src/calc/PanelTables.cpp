@@ -54,8 +54,12 @@ public:
     }
 
 private:
-    static QAccessibleInterface *interfaceOf(const QString &, QObject *object)
+    // Every object asked about passes here, also the web engine's, which is
+    // built without type information: only a QLabel may be cast.
+    static QAccessibleInterface *interfaceOf(const QString &className, QObject *object)
     {
+        if (className != QLatin1String("QLabel"))
+            return nullptr;
         auto *name = dynamic_cast<ListName *>(object);
         return name ? new QAccessibleWidget(name) : nullptr;
     }

@@ -1,11 +1,11 @@
 #include "entry/AudioVoice.h"
 
+#include "entry/SoundMixer.h"
+#include "forms/ResourceFile.h"
+
 #include <QAudioSink>
-#include <QFile>
 #include <QMediaDevices>
 #include <QtEndian>
-#include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -17,6 +17,8 @@ constexpr qint64 kBufferBytes = kBytesPerSecond / 10;
 // After this long without a new sound the stream rests, so an idle program
 // neither wakes every 20 ms nor keeps the sound card busy.
 constexpr int kRestAfterMs = 5000;
+// A key's sound lasts a second or two; a file above this (23 s) is no sound of ours.
+constexpr qint64 kMaxSoundFileBytes = 1 << 20;
 
 quint16 u16At(const QByteArray &bytes, qsizetype at)
 {
@@ -57,67 +59,7 @@ QByteArray decodeWave(const QByteArray &file)
     return {};
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
-
-// Sums the sounds in progress into 16-bit mono, and gives silence between
-// them: the stream never runs dry. A stream that ran dry and started again
-// lost the first 10-50 ms of the next sound; a paused one keeps what it holds
-// and goes on where it stopped.
-class SoundMixer : public QIODevice {
-public:
-    SoundMixer()
-    {
-        playing_.reserve(16);
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-
-    void add(const QByteArray &samples) { playing_.push_back({samples, 0}); }
-
-    // Bytes of silence given since the last sound ended.
-    qint64 silence() const { return silence_; }
-
-    bool isSequential() const override { return true; }
-    bool atEnd() const override { return false; }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 count = maxSize / 2;
-        auto *out = reinterpret_cast<qint16 *>(data);
-        std::fill_n(out, count, qint16(0));
-        for (Playing &p : playing_)
-            mixInto(out, count, p);
-        std::erase_if(playing_, [](const Playing &p) { return p.next >= p.samples.size() / 2; });
-        silence_ = playing_.empty() ? silence_ + count * 2 : 0;
-        return count * 2;
-    }
-
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    struct Playing {
-        QByteArray samples;
-        qsizetype next; // index of the next sample to play
-    };
-
-    static void mixInto(qint16 *out, qint64 count, Playing &p)
-    {
-        const auto *in = reinterpret_cast<const qint16 *>(p.samples.constData());
-        const qint64 n = std::min<qint64>(count, p.samples.size() / 2 - p.next);
-        for (qint64 i = 0; i < n; ++i)
-            out[i] = qint16(std::clamp(out[i] + in[p.next + i], -32768, 32767));
-        p.next += n;
-    }
-
-    std::vector<Playing> playing_;
-    qint64 silence_ = 0;
-};
 
 AudioVoice::AudioVoice(const QString &appDir)
     : soundDir_(appDir + QStringLiteral("/Res/Sound/"))
@@ -162,7 +104,7 @@ const QByteArray &AudioVoice::samples(const QString &fileName)
 {
     auto it = decoded_.constFind(fileName);
     if (it == decoded_.cend())
-        it = decoded_.insert(fileName, decodeWave(readFile(soundDir_ + fileName)));
+        it = decoded_.insert(fileName, decodeWave(forms::readResourceFile(soundDir_ + fileName, kMaxSoundFileBytes)));
     return *it;
 }
 

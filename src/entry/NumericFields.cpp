@@ -2,11 +2,17 @@
 
 #include "entry/Voice.h"
 
+#include <QRegularExpressionValidator>
+
 namespace {
 
 constexpr int kBackspace = 8;
 constexpr int kPoint = 46;
 constexpr int kDeleteKey = 46;
+// What typing through the key filter can make: digits with at most one point.
+// Text pasted, dropped or middle-clicked into a filtered field must keep the
+// field so, or it is refused whole and the field stays as it was.
+constexpr char kTypedNumber[] = "[0-9]*\\.?[0-9]*";
 
 bool isDigit(int code)
 {
@@ -87,8 +93,11 @@ void FieldArray::ResetInputs()
 void bindFieldArray(FieldArray &array)
 {
     const auto selectAll = array.rules().selectAll;
+    const QRegularExpression typedNumber(QString::fromLatin1(kTypedNumber));
     for (int index : array.indexes()) {
         forms::TextField *field = array.field(index);
+        if (array.rules().keyFilter.contains(index))
+            field->setValidator(new QRegularExpressionValidator(typedNumber, field));
         field->onKeyPress = [&array, index](int &keyAscii) { array.FilterNumericKey(index, keyAscii); };
         field->onKeyDown = [&array, index](int keyCode, Qt::KeyboardModifiers shift) {
             array.DeleteKeySound(index, keyCode, shift);

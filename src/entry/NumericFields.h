@@ -56,5 +56,8 @@ private:
 };
 
 // Binds every field's KeyPress and KeyDown to the array's rules, and
-// SelectAllText to GotFocus or Click as the rules say.
+// SelectAllText to GotFocus or Click as the rules say. A field of the key
+// filter set takes other text (pasted, dropped, middle-clicked) only when the
+// result is digits with at most one point; text set by a procedure is not
+// looked at.
 void bindFieldArray(FieldArray &array);

@@ -21,6 +21,7 @@ void MsgBox(QWidget *parent, const QString &text)
     }
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tessaro"), text, QMessageBox::Ok, parent);
     box.button(QMessageBox::Ok)->setIcon(QIcon()); // some styles put one on the button
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard); // to be copied
     box.exec();
 }
 

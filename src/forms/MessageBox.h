@@ -1,6 +1,7 @@
 #pragma once
 // Every message of the program goes through here: modal, OK only, no icon,
-// titled "Tessaro". Tests install a hook to read the text instead.
+// titled "Tessaro", its text selectable so that it can be copied. Tests
+// install a hook to read the text instead.
 #include <QString>
 #include <functional>
 

@@ -1,9 +1,16 @@
 #include "forms/PictureBox.h"
 
+#include "forms/ResourceFile.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace forms {
+
+namespace {
+// Far above any picture of a control; a file above it is no picture of ours.
+constexpr qint64 kMaxPictureFileBytes = 4 << 20;
+} // namespace
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 {
@@ -15,15 +22,6 @@ void PictureBox::setBackColor(const QColor &color)
     QPalette p = palette();
     p.setColor(QPalette::Window, color);
     setPalette(p);
-}
-
-bool PictureBox::loadPicture(const QString &path)
-{
-    QPixmap loaded;
-    if (!loaded.load(path))
-        return false;
-    setPicture(loaded);
-    return true;
 }
 
 void PictureBox::setPicture(const QPixmap &picture)
@@ -54,6 +52,13 @@ void PictureBox::mousePressEvent(QMouseEvent *e)
     if (onMouseDown)
         onMouseDown(e->button());
     QWidget::mousePressEvent(e);
+}
+
+QPixmap LoadPicture(const QString &path)
+{
+    QPixmap picture;
+    picture.loadFromData(readResourceFile(path, kMaxPictureFileBytes));
+    return picture;
 }
 
 } // namespace forms

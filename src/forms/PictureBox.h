@@ -13,9 +13,7 @@ public:
     explicit PictureBox(QWidget *parent = nullptr);
 
     void setBackColor(const QColor &color);
-    // Shows the picture; false leaves the previous picture when the file is
-    // missing or unreadable.
-    bool loadPicture(const QString &path);
+    // A null picture leaves the back colour alone.
     void setPicture(const QPixmap &picture);
     const QPixmap &picture() const { return picture_; }
     // Draw the picture stretched to the whole box instead of at its size.
@@ -31,5 +29,9 @@ private:
     QPixmap picture_;
     bool stretch_ = false;
 };
+
+// The picture in the file at path; a null picture when the file is missing,
+// unreadable, no regular file or too large to be a picture.
+QPixmap LoadPicture(const QString &path);
 
 } // namespace forms

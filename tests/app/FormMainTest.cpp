@@ -4,6 +4,7 @@
 #include "app/Tabs.h"
 #include "forms/Controls.h"
 #include "forms/PictureBox.h"
+#include "support/FifoFeeder.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingVoice.h"
 
@@ -239,36 +240,91 @@ protected:
     AppFolderCopy folder;
 };
 
-TEST_F(FormMainOwnFolderTest, EveryPressReadsThePictureFilesAnew)
+TEST_F(FormMainOwnFolderTest, ThePictureFilesAreReadOnceAtTheFirstPress)
 {
     Form_Main window(folder.path(), Settings::shipped(), voice);
-    QTest::mousePress(window.tabs().picture(7), Qt::LeftButton);
-
     folder.replace("Tab_Down.jpg", solid(Qt::green));
     folder.replace("Tab_Normal.jpg", solid(Qt::blue));
-    QTest::mousePress(window.tabs().picture(7), Qt::LeftButton); // the tab already selected
-
     const QImage down(folder.imageDir() + "/Tab_Down.jpg");
     const QImage normal(folder.imageDir() + "/Tab_Normal.jpg");
-    EXPECT_EQ(window.tabs().picture(7)->picture().toImage(), down);
-    EXPECT_EQ(window.tabs().picture(0)->picture().toImage(), normal);
+    QTest::mousePress(window.tabs().picture(7), Qt::LeftButton);
+
+    folder.replace("Tab_Down.jpg", solid(Qt::red));
+    folder.replace("Tab_Normal.jpg", solid(Qt::yellow));
+    QTest::mousePress(window.tabs().picture(2), Qt::LeftButton);
+    QTest::mousePress(window.tabs().picture(2), Qt::LeftButton); // the tab already selected
+
+    for (int i = 0; i < 界面TAB::kTabCount; ++i)
+        EXPECT_EQ(window.tabs().picture(i)->picture().toImage(), i == 2 ? down : normal) << "tab " << i;
 }
 
-TEST_F(FormMainOwnFolderTest, MissingPicturesLeaveEachTabsPreviousPicture)
+TEST_F(FormMainOwnFolderTest, WithTheSelectedLookReadTheArtMarksTheTab)
 {
     Form_Main window(folder.path(), Settings::shipped(), voice);
-    QTest::mousePress(window.tabs().picture(7), Qt::LeftButton);
-    const QImage stockBefore = window.tabs().picture(7)->picture().toImage();
-    const QImage normalBefore = window.tabs().picture(0)->picture().toImage();
+    QTest::mousePress(window.tabs().picture(2), Qt::LeftButton);
+    for (int i = 0; i < 界面TAB::kTabCount; ++i)
+        EXPECT_FALSE(window.tabs().picture(i)->isMarked()) << "tab " << i;
+}
 
-    QFile::remove(folder.imageDir() + "/Tab_Down.jpg");
-    QFile(folder.imageDir() + "/Tab_Normal.jpg").resize(10); // unreadable
+// How Res/Image can fail the program.
+struct MissingArt {
+    const char *name;
+    void (*spoil)(const AppFolderCopy &folder);
+};
+
+void PrintTo(const MissingArt &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const MissingArt kMissingArt[] = {
+    {"NoSelectedLook", [](const AppFolderCopy &f) { QFile::remove(f.imageDir() + "/Tab_Down.jpg"); }},
+    {"NoPicturesAtAll", [](const AppFolderCopy &f) { QDir(f.imageDir()).removeRecursively(); }},
+    {"SelectedLookTruncated", [](const AppFolderCopy &f) { QFile(f.imageDir() + "/Tab_Down.jpg").resize(10); }},
+    {"NormalLookUnreadable", [](const AppFolderCopy &f) { QFile(f.imageDir() + "/Tab_Normal.jpg").resize(10); }},
+};
+
+class TabArtMissing : public FormMainOwnFolderTest, public ::testing::WithParamInterface<MissingArt> {};
+
+// The pressed tab, and only it, looks selected; the panel still comes forward.
+TEST_P(TabArtMissing, OnlyThePressedTabLooksSelected)
+{
+    GetParam().spoil(folder);
+    Form_Main window(folder.path(), Settings::shipped(), voice);
+    window.show();
+    QTest::mousePress(window.tabs().picture(7), Qt::LeftButton);
     QTest::mousePress(window.tabs().picture(2), Qt::LeftButton);
 
     EXPECT_EQ(frontPanel(window), window.panel(2));
-    EXPECT_EQ(window.tabs().picture(7)->picture().toImage(), stockBefore);
-    EXPECT_EQ(window.tabs().picture(0)->picture().toImage(), normalBefore);
-    EXPECT_FALSE(window.tabs().picture(2)->picture().isNull());
+    const QImage designDown(":/art/Tab_Down.jpg");
+    const QRgb marker = qRgb(0x3f, 0xae, 0x49);
+    for (int i = 0; i < 界面TAB::kTabCount; ++i) {
+        const QImage shown = window.tabs().picture(i)->grab().toImage();
+        // The green bar along the left edge, from the art or drawn.
+        const bool looksSelected = qAbs(qGreen(shown.pixel(3, 20)) - qGreen(marker)) < 24
+                                   && qAbs(qRed(shown.pixel(3, 20)) - qRed(marker)) < 24;
+        EXPECT_EQ(looksSelected, i == 2) << "tab " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TabArtMissing, ::testing::ValuesIn(kMissingArt),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(FormMainOwnFolderTest, ASelectedLookThatIsAFifoIsNotWaitedFor)
+{
+    const QString down = folder.imageDir() + "/Tab_Down.jpg";
+    QFile art(down);
+    ASSERT_TRUE(art.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = art.readAll();
+    art.close();
+    QFile::remove(down);
+    FifoFeeder fifo(down, jpeg);
+    ASSERT_TRUE(fifo.made());
+
+    Form_Main window(folder.path(), Settings::shipped(), voice);
+    QTest::mousePress(window.tabs().picture(2), Qt::LeftButton);
+    EXPECT_TRUE(window.tabs().picture(2)->isMarked());
+    EXPECT_TRUE(window.tabs().picture(2)->picture().isNull());
 }
 
 } // namespace

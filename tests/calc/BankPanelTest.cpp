@@ -2,16 +2,14 @@
 // list choices, options and its three buttons, bound by the panel's own wiring,
 // started on a chosen day.
 #include "calc/money/BankPanel.h"
-#include "forms/Clock.h"
 #include "forms/Controls.h"
-#include "support/MessageRecorder.h"
+#include "support/PanelWindow.h"
 #include "support/QtPrinters.h"
-#include "support/RecordingVoice.h"
+#include "support/SetClock.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -20,33 +18,18 @@ namespace {
 using namespace 银行利息计算;
 using forms::DropDownList;
 
-class BankWindow {
-public:
-    explicit BankWindow(QDate today = {2010, 8, 31})
-    {
-        forms::setClock([today] { return QDateTime(today, QTime(9, 30)); });
-        panel.bind();
-        picture.resize(forms::px(8295), forms::px(7245));
-        picture.show();
-        picture.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&picture));
-        panel.load();
-    }
-    ~BankWindow() { forms::setClock({}); }
-    BankWindow(const BankWindow &) = delete;
-    BankWindow &operator=(const BankWindow &) = delete;
+// The clock is set before the panel loads.
+struct BankDay {
+    explicit BankDay(QDate today) : clock(QDateTime(today, QTime(9, 30))) {}
+    SetClock clock;
+};
 
-    forms::TextField *field(int index) const { return panel.fields.field(index); }
-    QString text(int index) const { return field(index)->text(); }
+class BankWindow : public BankDay, public PanelWindow<BankPanel> {
+public:
+    explicit BankWindow(QDate today = {2010, 8, 31}) : BankDay(today) {}
+
     QStringList outputs() const { return {text(Interest), text(Total), text(MonthlyInterest)}; }
     QLabel *tips(int index) const { return panel.controls.label(index); }
-
-    // Clicks into the field (which selects its text) and types over it.
-    void type(int index, const char *keys) const
-    {
-        QTest::mouseClick(field(index), Qt::LeftButton, {}, QPoint(4, 9));
-        QTest::keyClicks(field(index), keys);
-    }
 
     // Opens the list, moves to the item and takes it with Enter, as a user
     // would: one choice, whatever lies between.
@@ -62,14 +45,6 @@ public:
     }
 
     void choose(DropDownList *list, int item) const { choose(list, list->itemText(item)); }
-
-    void press(QAbstractButton *button) const { QTest::mouseClick(button, Qt::LeftButton); }
-
-    RecordingVoice voice;
-    MessageRecorder messages;
-    QWidget picture;
-    QTimer timerLife;
-    BankPanel panel{{&picture, voice, timerLife}};
 };
 
 QStringList itemsOf(const QComboBox *list)

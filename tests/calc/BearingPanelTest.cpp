@@ -1,38 +1,22 @@
 // The character score panel driven like a user would: real keys and input
 // method commits into the name field, a click on "计算".
 #include "calc/health/BearingPanel.h"
-#include "support/MessageRecorder.h"
+#include "support/PanelWindow.h"
 #include "support/QtPrinters.h"
-#include "support/RecordingVoice.h"
 
 #include <QAccessible>
 #include <QInputMethodEvent>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
 
 using 人品计算::BearingPanel;
 
-class BearingWindow {
+class BearingWindow : public PanelWindow<BearingPanel> {
 public:
-    BearingWindow()
-    {
-        panel.bind();
-        picture.resize(forms::px(8295), forms::px(7245));
-        picture.show();
-        picture.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&picture));
-        panel.load();
-    }
-
-    void type(const QString &keys) const
-    {
-        QTest::mouseClick(panel.name, Qt::LeftButton);
-        QTest::keyClicks(panel.name, keys);
-    }
+    void type(const QString &keys) const { PanelWindow::type(panel.name, keys); }
 
     // What an input method hands the field when the user picks a phrase.
     void commit(const QString &text) const
@@ -43,12 +27,6 @@ public:
     }
 
     QString result() const { return panel.result->toPlainText(); }
-
-    RecordingVoice voice;
-    MessageRecorder messages;
-    QWidget picture;
-    QTimer timerLife;
-    BearingPanel panel{{&picture, voice, timerLife}};
 };
 
 TEST(BearingPanelWorkOut, TheWholeResultText)

@@ -2,36 +2,23 @@
 // typed keys, its two options and its two buttons, bound by the panel's own
 // wiring; the report read back as a screen reader reads it.
 #include "calc/health/BodyPanel.h"
-#include "support/MessageRecorder.h"
+#include "support/PanelWindow.h"
 #include "support/QtPrinters.h"
-#include "support/RecordingVoice.h"
 
 #include <QAccessible>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
 
 using 身体质量指数计算::BodyPanel;
 
-class BodyWindow {
+class BodyWindow : public PanelWindow<BodyPanel> {
 public:
-    BodyWindow()
-    {
-        panel.bind();
-        picture.resize(forms::px(8295), forms::px(7245));
-        picture.show();
-        picture.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&picture));
-        panel.load();
-    }
-
-    forms::TextField *field(int index) const { return panel.fields.field(index); }
-    QStringList inputs() const { return {field(0)->text(), field(1)->text(), field(2)->text()}; }
+    QStringList inputs() const { return {text(0), text(1), text(2)}; }
 
     // Clicks into the field, selects its text and types over it.
     void type(int index, const char *keys) const
@@ -47,8 +34,6 @@ public:
         type(1, height);
         type(2, weight);
     }
-
-    void press(QAbstractButton *button) const { QTest::mouseClick(button, Qt::LeftButton); }
 
     QAccessibleTextInterface *reportText() const
     {
@@ -76,12 +61,6 @@ public:
         }
         return runs;
     }
-
-    RecordingVoice voice;
-    MessageRecorder messages;
-    QWidget picture;
-    QTimer timerLife;
-    BodyPanel panel{{&picture, voice, timerLife}};
 };
 
 TEST(BodyPanelReport, PlainReportWithTwoBoldPassagesAndTheCaretAtTheStart)

@@ -2,13 +2,11 @@
 // list choices and its three buttons, bound by the panel's own wiring.
 #include "calc/money/CarPanel.h"
 #include "forms/Controls.h"
-#include "support/MessageRecorder.h"
+#include "support/PanelWindow.h"
 #include "support/QtPrinters.h"
-#include "support/RecordingVoice.h"
 
 #include <QAccessible>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -20,20 +18,8 @@ const QStringList kDesignTexts = {"0",   "100000", "8547", "1430", "1075", "501"
                                   "120", "0",      "120",  "100",  "30",   "30",  "90",
                                   "130", "250",    "300",  "100",  "120",  "1050", "0"};
 
-class CarWindow {
+class CarWindow : public PanelWindow<CarPanel> {
 public:
-    CarWindow()
-    {
-        panel.bind();
-        picture.resize(forms::px(8295), forms::px(7245));
-        picture.show();
-        picture.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&picture));
-        panel.load();
-    }
-
-    forms::TextField *field(int index) const { return panel.fields.field(index); }
-    QString text(int index) const { return field(index)->text(); }
     QStringList texts() const
     {
         QStringList all;
@@ -42,31 +28,7 @@ public:
         return all;
     }
 
-    forms::DropDownList *list(const QString &name) const { return picture.findChild<forms::DropDownList *>(name); }
-
-    // Clicks into the field (which selects its text) and types over it; "\b"
-    // empties it.
-    void type(int index, const char *keys) const
-    {
-        QTest::mouseClick(field(index), Qt::LeftButton, {}, QPoint(4, 9));
-        QTest::keyClicks(field(index), keys);
-    }
-
-    // Moves a list's choice with the keyboard, as a user would.
-    void pick(forms::DropDownList *list, Qt::Key key, int times = 1) const
-    {
-        list->setFocus();
-        for (int i = 0; i < times; ++i)
-            QTest::keyClick(list, key);
-    }
-
-    void press(QPushButton *button) const { QTest::mouseClick(button, Qt::LeftButton); }
-
-    RecordingVoice voice;
-    MessageRecorder messages;
-    QWidget picture;
-    QTimer timerLife;
-    CarPanel panel{{&picture, voice, timerLife}};
+    forms::DropDownList *list(const QString &name) const { return find<forms::DropDownList>(name); }
 };
 
 TEST(CarPanelStart, ListsOnTheirDefaultLimitAndDesignTexts)

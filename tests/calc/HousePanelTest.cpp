@@ -3,15 +3,12 @@
 // wiring.
 #include "calc/money/HousePanel.h"
 #include "forms/Controls.h"
-#include "support/MessageRecorder.h"
+#include "support/PanelWindow.h"
 #include "support/QtPrinters.h"
-#include "support/RecordingVoice.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QClipboard>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,20 +17,8 @@ using 购房能力评估计算::HousePanel;
 
 constexpr int kFieldCount = 13;
 
-class HouseWindow {
+class HouseWindow : public PanelWindow<HousePanel> {
 public:
-    HouseWindow()
-    {
-        panel.bind();
-        picture.resize(forms::px(8295), forms::px(7245));
-        picture.show();
-        picture.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&picture));
-        panel.load();
-    }
-
-    forms::TextField *field(int index) const { return panel.fields.field(index); }
-    QString text(int index) const { return field(index)->text(); }
     QStringList texts(int first, int last) const
     {
         QStringList list;
@@ -42,38 +27,16 @@ public:
         return list;
     }
 
-    QLabel *label(const char *array, int index) const
-    {
-        auto *label = picture.findChild<QLabel *>(forms::arrayName(array, index));
-        EXPECT_TRUE(label) << array << index;
-        return label;
-    }
+    QLabel *label(const char *array, int index) const { return find<QLabel>(forms::arrayName(array, index)); }
 
     void click(int index) const { QTest::mouseClick(field(index), Qt::LeftButton, {}, QPoint(4, 9)); }
-
-    // Clicks into the field (which selects its text) and types over it.
-    void type(int index, const char *keys) const
-    {
-        click(index);
-        QTest::keyClicks(field(index), keys);
-    }
 
     // The term list's item, chosen with the keyboard.
     void chooseTerm(int item) const
     {
-        panel.termList->setFocus();
-        QTest::keyClick(panel.termList, Qt::Key_Home);
-        for (int i = 0; i < item; ++i)
-            QTest::keyClick(panel.termList, Qt::Key_Down);
+        pick(panel.termList, Qt::Key_Home);
+        pick(panel.termList, Qt::Key_Down, item);
     }
-
-    void press(QPushButton *button) const { QTest::mouseClick(button, Qt::LeftButton); }
-
-    RecordingVoice voice;
-    MessageRecorder messages;
-    QWidget picture;
-    QTimer timerLife;
-    HousePanel panel{{&picture, voice, timerLife}};
 };
 
 TEST(HousePanelStart, DesignStateAfterInit)
@@ -197,14 +160,14 @@ TEST(HousePanelWorkOut, TypedInputsAndChosenTermGiveTheResults)
     EXPECT_TRUE(w.voice.played.isEmpty());
 }
 
-TEST(HousePanelWorkOut, PastedTextIsNamedAndNothingChanges)
+// Pastes into the filtered fields are refused unless they keep the field a
+// typed number; text set from code is the way such text still arrives.
+TEST(HousePanelWorkOut, TextThatIsNoNumberIsNamedAndNothingChanges)
 {
     HouseWindow w;
     w.type(0, "20");
     w.type(2, "90");
-    QGuiApplication::clipboard()->setText("5元");
-    w.click(1);
-    w.field(1)->paste();
+    w.field(1)->setText("5元");
     const QStringList before = w.texts(0, 12);
 
     w.press(w.panel.workOut);

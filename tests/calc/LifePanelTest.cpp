@@ -4,15 +4,14 @@
 #include "app/FormMain.h"
 #include "app/Tabs.h"
 #include "calc/health/LifePanel.h"
-#include "forms/Clock.h"
 #include "forms/Controls.h"
+#include "support/PanelWindow.h"
 #include "support/QtPrinters.h"
-#include "support/RecordingVoice.h"
+#include "support/SetClock.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QTest>
-#include <QTimer>
 #include <QTimerEvent>
 #include <gtest/gtest.h>
 
@@ -33,33 +32,13 @@ void tick(QTimer &timer)
     QCoreApplication::sendEvent(&timer, &event);
 }
 
-// The clock reads what the test sets, until the test ends.
-class SetClock {
-public:
-    explicit SetClock(QDateTime reading) : reading(std::move(reading))
-    {
-        forms::setClock([this] { return this->reading; });
-    }
-    ~SetClock() { forms::setClock({}); }
-    SetClock(const SetClock &) = delete;
-    SetClock &operator=(const SetClock &) = delete;
-
-    QDateTime reading;
+// The clock is set before the panel loads.
+struct LifeDay {
+    SetClock clock{at(2024, 5, 17, 10, 30, 15)};
 };
 
-class LifeWindow {
+class LifeWindow : public LifeDay, public PanelWindow<LifePanel> {
 public:
-    LifeWindow()
-    {
-        timerLife.setInterval(1000);
-        panel.bind();
-        picture.resize(forms::px(8295), forms::px(7245));
-        picture.show();
-        picture.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&picture));
-        panel.load();
-    }
-
     QList<int> visiblePages() const
     {
         QList<int> visible;
@@ -69,7 +48,7 @@ public:
         return visible;
     }
 
-    QLabel *tips(int index) const { return picture.findChild<QLabel *>(forms::arrayName("Label_Life_Tips", index)); }
+    QLabel *tips(int index) const { return find<QLabel>(forms::arrayName("Label_Life_Tips", index)); }
     QString prompt() const { return tips(1)->text(); }
     QString nextCaption() const { return panel.nextPage->text(); }
 
@@ -89,20 +68,6 @@ public:
     }
     // Ticks the box of question number n, on its page.
     void answer(int question) const { click(panel.questions[question - 1]); }
-
-    // Picks an item further down a list with the keyboard.
-    void pickDown(forms::DropDownList *list, int times) const
-    {
-        list->setFocus();
-        for (int i = 0; i < times; ++i)
-            QTest::keyClick(list, Qt::Key_Down);
-    }
-
-    SetClock clock{at(2024, 5, 17, 10, 30, 15)};
-    RecordingVoice voice;
-    QWidget picture;
-    QTimer timerLife;
-    LifePanel panel{{&picture, voice, timerLife}};
 };
 
 TEST(LifePanelStart, QuestionsPageZeroWithNothingChosen)
@@ -252,8 +217,8 @@ TEST(LifePanelFinish, DateOfDeathAndCountdownShownAndThePersonalDataLocked)
     w.answer(1);
     w.answer(3);
     w.next(4);
-    w.pickDown(w.panel.yearList, 10);
-    w.pickDown(w.panel.monthList, 2);
+    w.pick(w.panel.yearList, Qt::Key_Down, 10);
+    w.pick(w.panel.monthList, Qt::Key_Down, 2);
     w.next();
 
     // Married man without stress: 80 + 3.75. Born 1970-03: 2053, month 3 + 9;
@@ -339,8 +304,8 @@ TEST(LifePanelReset, BackToPageZeroWithTheSexKept)
     w.answer(11);
     w.next(3);
     w.click(w.panel.woman);
-    w.pickDown(w.panel.yearList, 3);
-    w.pickDown(w.panel.monthList, 11);
+    w.pick(w.panel.yearList, Qt::Key_Down, 3);
+    w.pick(w.panel.monthList, Qt::Key_Down, 11);
     w.next();
     const QString dateOfDeath = w.tips(6)->text();
 

@@ -2,13 +2,11 @@
 // keys, list choices and its three buttons, bound by the panel's own wiring.
 #include "calc/money/StockPanel.h"
 #include "forms/Controls.h"
-#include "support/MessageRecorder.h"
+#include "support/PanelWindow.h"
 #include "support/QtPrinters.h"
-#include "support/RecordingVoice.h"
 
 #include <QAccessible>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -18,39 +16,10 @@ using 股票计算::StockPanel;
 
 constexpr int kFieldIndexes[] = {0, 1, 2, 5, 6, 7, 8, 9};
 
-class StockWindow {
+class StockWindow : public PanelWindow<StockPanel> {
 public:
-    StockWindow()
-    {
-        panel.bind();
-        picture.resize(forms::px(8295), forms::px(7245));
-        picture.show();
-        picture.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&picture));
-        panel.load();
-    }
-
-    forms::TextField *field(int index) const { return panel.fields.field(index); }
-    QString text(int index) const { return field(index)->text(); }
     QStringList outputs() const { return {text(6), text(7), text(8), text(9)}; }
-
-    template <typename T = QWidget>
-    T *find(const QString &name) const
-    {
-        T *w = picture.findChild<T *>(name);
-        EXPECT_TRUE(w) << name.toStdString();
-        return w;
-    }
-
     QLabel *tips(int index) const { return find<QLabel>(forms::arrayName("Label_Stock_Tips", index)); }
-
-    // Clicks into the field (which selects its text) and types over it; "\b"
-    // empties it.
-    void type(int index, const char *keys) const
-    {
-        QTest::mouseClick(field(index), Qt::LeftButton, {}, QPoint(4, 9));
-        QTest::keyClicks(field(index), keys);
-    }
 
     void fill(const char *price, const char *quantity, const char *rate, const char *sellPrice) const
     {
@@ -59,22 +28,6 @@ public:
         type(2, rate);
         type(5, sellPrice);
     }
-
-    void press(QPushButton *button) const { QTest::mouseClick(button, Qt::LeftButton); }
-
-    // Picks the next item of a list with the keyboard, as a user would.
-    void pickNext(forms::DropDownList *list, int times = 1) const
-    {
-        list->setFocus();
-        for (int i = 0; i < times; ++i)
-            QTest::keyClick(list, Qt::Key_Down);
-    }
-
-    RecordingVoice voice;
-    MessageRecorder messages;
-    QWidget picture;
-    QTimer timerLife;
-    StockPanel panel{{&picture, voice, timerLife}};
 };
 
 TEST(StockPanelStart, DesignStateAfterInit)
@@ -229,7 +182,7 @@ TEST(StockPanelLists, BreakEvenItemDisablesTheSellPriceAndClearsNothing)
 {
     StockWindow w;
     w.type(5, "12");
-    w.pickNext(w.panel.itemList);
+    w.pick(w.panel.itemList, Qt::Key_Down);
     EXPECT_FALSE(w.field(5)->isEnabled());
     EXPECT_EQ(w.text(5), "12");
 
@@ -244,14 +197,14 @@ TEST(StockPanelLists, MarketSetsTheCurrencyLabelsAndLeavesTheNumbers)
     w.press(w.panel.workOut);
     const QStringList before = w.outputs();
 
-    w.pickNext(w.panel.marketList);
+    w.pick(w.panel.marketList, Qt::Key_Down);
     for (int label : {9, 14, 20, 21, 22, 23})
         EXPECT_EQ(w.tips(label)->text(), "美元") << label;
     EXPECT_EQ(w.tips(10)->text(), "股");
     EXPECT_EQ(w.tips(11)->text(), "%");
     EXPECT_EQ(w.outputs(), before);
 
-    w.pickNext(w.panel.marketList, 2);
+    w.pick(w.panel.marketList, Qt::Key_Down, 2);
     EXPECT_EQ(w.tips(22)->text(), "港元");
 }
 
@@ -273,7 +226,7 @@ class StockPanelWorkOut : public ::testing::TestWithParam<WorkOutCase> {};
 TEST_P(StockPanelWorkOut, ComputeWritesTheOutputs)
 {
     StockWindow w;
-    w.pickNext(w.panel.marketList, GetParam().market);
+    w.pick(w.panel.marketList, Qt::Key_Down, GetParam().market);
     w.fill("10", "1000", "0.3", "12");
     w.press(w.panel.workOut);
     EXPECT_EQ(w.outputs(), GetParam().outputs);
@@ -287,7 +240,7 @@ TEST(StockPanelWorkOutBreakEven, WritesTheDisabledSellPriceAndLeavesTheOtherOutp
 {
     StockWindow w;
     w.fill("10", "1000", "0.3", "12");
-    w.pickNext(w.panel.itemList);
+    w.pick(w.panel.itemList, Qt::Key_Down);
     w.press(w.panel.workOut);
     EXPECT_EQ(w.text(5), "10.07");
     EXPECT_EQ(w.outputs(), QStringList({"31", "0", "0", "0"}));
@@ -325,7 +278,7 @@ TEST(StockPanelButtons, ZeroClearsTheOutputsButNotTheBreakEvenPrice)
     StockWindow w;
     w.fill("10", "1000", "0.3", "12");
     w.press(w.panel.workOut);
-    w.pickNext(w.panel.itemList);
+    w.pick(w.panel.itemList, Qt::Key_Down);
     w.press(w.panel.workOut);
     w.voice.played.clear();
 
@@ -341,7 +294,7 @@ TEST(StockPanelButtons, ResetRestoresTheInputsEvenTheDisabledSellPriceSilently)
     w.fill("10", "1000", "0.5", "12");
     w.press(w.panel.workOut);
     const QStringList results = w.outputs();
-    w.pickNext(w.panel.itemList);
+    w.pick(w.panel.itemList, Qt::Key_Down);
     w.voice.played.clear();
 
     w.press(w.panel.reset);

@@ -11,6 +11,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -191,14 +194,124 @@ TEST(KeyFilterShortcuts, CopyAndSelectAllDoNothingInAFilteredField)
     EXPECT_TRUE(w.voice.played.isEmpty());
 }
 
-TEST(KeyFilterShortcuts, PasteFromTheContextMenuIsNotFiltered)
+// Every way text enters a field other than typing.
+enum class PasteWay { ShiftInsert, ContextMenu, Drop, MiddleButton };
+
+void PrintTo(PasteWay way, std::ostream *os)
+{
+    static const char *const names[] = {"ShiftInsert", "ContextMenu", "Drop", "MiddleButton"};
+    *os << names[int(way)];
+}
+
+// Puts text into the field by way, at the end of its text.
+void pasteInto(forms::TextField *field, PasteWay way, const QString &text)
+{
+    const QPoint end(field->width() - 3, field->height() / 2);
+    switch (way) {
+    case PasteWay::ShiftInsert:
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case PasteWay::ContextMenu: {
+        QGuiApplication::clipboard()->setText(text);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, end, field->mapToGlobal(end));
+        QApplication::sendEvent(field, &menuEvent);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "no context menu";
+        const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
+        const auto actions = menu->actions();
+        const auto paste = std::find_if(actions.begin(), actions.end(),
+                                        [&](QAction *a) { return a->text().startsWith(pasteText); });
+        ASSERT_NE(paste, actions.end()) << "no paste in the menu";
+        ASSERT_TRUE((*paste)->isEnabled());
+        (*paste)->trigger();
+        menu->close();
+        break;
+    }
+    case PasteWay::Drop: {
+        QMimeData data;
+        data.setText(text);
+        QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(field, &enter);
+        ASSERT_TRUE(enter.isAccepted()) << "the field takes no drop";
+        QDragMoveEvent move(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(field, &move);
+        QDropEvent drop(QPointF(end), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(field, &drop);
+        break;
+    }
+    case PasteWay::MiddleButton:
+        QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+        QTest::mouseClick(field, Qt::MiddleButton, {}, end);
+        break;
+    }
+}
+
+struct PasteCase {
+    const char *name;
+    PanelLayout (*layout)();
+    int index;
+    QString before;
+    QString pasted;
+    QString after;
+};
+
+void PrintTo(const PasteCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const PasteCase kPasteCases[] = {
+    {"DigitsAndAPoint", stockLayout, 0, "2", "1.5", "21.5"},
+    {"DigitsAfterThePoint", stockLayout, 5, "3.", "25", "3.25"},
+    {"MinusRefused", stockLayout, 0, "", "-10", ""},
+    {"GroupingCommaRefused", stockLayout, 1, "", "1,000", ""},
+    {"LettersRefused", stockLayout, 0, "12", "a3", "12"},
+    {"EmojiRefused", stockLayout, 0, "7", "\U0001F600", "7"},
+    {"SecondPointRefused", stockLayout, 2, "0.3", ".5", "0.3"},
+    {"BlanksRefused", stockLayout, 0, "", " 12 ", ""},
+    {"WideDigitsRefused", carLayout, 8, "", "\uFF11\uFF12", ""},
+    {"LineBreakRefused", bankLayout, 0, "1", "2\n3", "1"},
+    {"HouseOutputTakesAnything", houseLayout, 5, "x", "-1,a..", "x-1,a.."},
+};
+
+class Paste : public ::testing::TestWithParam<std::tuple<PasteWay, PasteCase>> {};
+
+// A paste is refused whole, silently and without a change of text, when the
+// result would not be digits with at most one point; fields outside the key
+// filter take anything.
+TEST_P(Paste, TakesTheTextOnlyWhenTheResultIsTypedNumber)
+{
+    const auto [way, c] = GetParam();
+    if (way == PasteWay::MiddleButton && !QGuiApplication::clipboard()->supportsSelection())
+        GTEST_SKIP() << "this platform has no selection to paste";
+    FieldWindow w(c.layout());
+    w.enter(c.index, c.before, int(c.before.size()));
+    int changes = 0;
+    QObject::connect(w.field(c.index), &QLineEdit::textChanged, [&changes] { ++changes; });
+
+    pasteInto(w.field(c.index), way, c.pasted);
+
+    EXPECT_EQ(w.field(c.index)->text(), c.after);
+    EXPECT_EQ(changes, c.after == c.before ? 0 : 1);
+    EXPECT_TRUE(w.voice.played.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, Paste,
+                         ::testing::Combine(::testing::Values(PasteWay::ShiftInsert, PasteWay::ContextMenu,
+                                                              PasteWay::Drop, PasteWay::MiddleButton),
+                                            ::testing::ValuesIn(kPasteCases)),
+                         [](const auto &info) {
+                             return ::testing::PrintToString(std::get<0>(info.param)) + "_"
+                                    + std::get<1>(info.param).name;
+                         });
+
+TEST(PasteOverASelection, TheResultCountsNotTheTextReplaced)
 {
     FieldWindow w(stockLayout());
-    QGuiApplication::clipboard()->setText(QStringLiteral("-1a.."));
-    w.enter(0, "", 0);
-    w.field(0)->paste();
-    EXPECT_EQ(w.field(0)->text(), "-1a..");
-    EXPECT_TRUE(w.voice.played.isEmpty());
+    w.enter(0, "9.9", -1);
+    pasteInto(w.field(0), PasteWay::ShiftInsert, "3.25");
+    EXPECT_EQ(w.field(0)->text(), "3.25");
 }
 
 void PrintTo(PanelLayout (*layout)(), std::ostream *os)

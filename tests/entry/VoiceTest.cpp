@@ -1,5 +1,7 @@
 #include "entry/AudioVoice.h"
+#include "entry/SoundMixer.h"
 #include "entry/Voice.h"
+#include "support/FifoFeeder.h"
 #include "support/RecordingVoice.h"
 
 #include <QDir>
@@ -7,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace 自定义方法;
 
@@ -132,7 +135,31 @@ TEST_F(AudioVoiceTest, DecodesEachFileOnceAndKeepsIt)
     EXPECT_TRUE(voice.lastPlayFound());
 }
 
-TEST_F(AudioVoiceTest, OverlappingSoundsAndAFailedOneLeaveTheNextPlayable)
+TEST_F(AudioVoiceTest, ReadsSoundsOnlyFromRegularFilesOfSaneSize)
+{
+    constexpr int kSecond = 22050 * 2;
+    writeSound("1.wav", wave(fmt() + data(20 * kSecond)));
+    writeSound("2.wav", wave(fmt() + data(30 * kSecond)));
+    FifoFeeder fifo(appDir + "/Res/Sound/3.wav", wave(fmt() + data()));
+    ASSERT_TRUE(fifo.made());
+    const struct {
+        const char *what;
+        QString file;
+        bool usable;
+    } cases[] = {
+        {"twenty seconds", "1.wav", true},
+        {"half a minute", "2.wav", false},
+        {"a FIFO", "3.wav", false},
+    };
+    AudioVoice voice(appDir);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        voice.play(c.file);
+        EXPECT_EQ(voice.lastPlayFound(), c.usable);
+    }
+}
+
+TEST_F(AudioVoiceTest, AnUnusableFileBetweenSoundsLeavesTheNextOnePlayable)
 {
     writeSound("1.wav", wave(fmt() + data(44100)));
     writeSound("2.wav", "RIFF");
@@ -175,4 +202,55 @@ TEST_F(AudioVoiceTest, UsesOnlyWellFormedMonoSixteenBitFilesAt22050Hz)
         voice.play("0.wav");
         EXPECT_EQ(voice.lastPlayFound(), c.usable);
     }
+}
+
+namespace {
+
+using Samples = std::vector<qint16>;
+
+QByteArray pcm(const Samples &samples)
+{
+    return QByteArray(reinterpret_cast<const char *>(samples.data()), qsizetype(samples.size() * 2));
+}
+
+Samples readSamples(SoundMixer &mixer, int count)
+{
+    Samples out(count);
+    EXPECT_EQ(mixer.read(reinterpret_cast<char *>(out.data()), count * 2), count * 2);
+    return out;
+}
+
+} // namespace
+
+TEST(SoundMixer, SumsOverlappingSoundsSampleBySampleClippedToSixteenBits)
+{
+    SoundMixer mixer;
+    mixer.add(pcm({1000, -2000, 30000, -30000, 5}));
+    mixer.add(pcm({3, 4, 10000, -10000}));
+    EXPECT_EQ(readSamples(mixer, 6), (Samples{1003, -1996, 32767, -32768, 5, 0}));
+}
+
+TEST(SoundMixer, ASoundStartedLaterIsMixedFromItsOwnFirstSample)
+{
+    SoundMixer mixer;
+    mixer.add(pcm({100, 200, 300, 400, 500, 600}));
+    EXPECT_EQ(readSamples(mixer, 3), (Samples{100, 200, 300}));
+    mixer.add(pcm({1, 2, 3}));
+    mixer.add(pcm({-7}));
+    EXPECT_EQ(readSamples(mixer, 4), (Samples{394, 502, 603, 0}));
+}
+
+TEST(SoundMixer, SilenceFollowsTheLastSoundAndIsCountedUntilTheNext)
+{
+    SoundMixer mixer;
+    EXPECT_EQ(readSamples(mixer, 4), (Samples{0, 0, 0, 0}));
+    mixer.add(pcm({9, 9}));
+    EXPECT_EQ(readSamples(mixer, 1), (Samples{9}));
+    EXPECT_EQ(mixer.silence(), 0);
+    EXPECT_EQ(readSamples(mixer, 3), (Samples{9, 0, 0}));
+    EXPECT_EQ(readSamples(mixer, 5), (Samples{0, 0, 0, 0, 0}));
+    EXPECT_EQ(mixer.silence(), (2 + 5) * 2);
+    mixer.add(pcm({4}));
+    EXPECT_EQ(readSamples(mixer, 2), (Samples{4, 0}));
+    EXPECT_EQ(mixer.silence(), 1 * 2);
 }

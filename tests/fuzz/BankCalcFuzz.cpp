@@ -1,6 +1,7 @@
 // Feeds the bank calculator arbitrary field texts, list texts and kinds.
 // Broken promises abort with a message; the sanitizers catch the rest.
 #include "calc/money/BankCalc.h"
+#include "Promise.h"
 
 #include <QList>
 #include <QRegularExpression>
@@ -12,14 +13,6 @@
 namespace {
 
 using namespace 银行利息计算;
-
-void check(bool ok, const char *promise, const QStringList &parts)
-{
-    if (ok)
-        return;
-    std::fprintf(stderr, "broken: %s\nparts: \"%s\"\n", promise, qPrintable(parts.join(u'|')));
-    std::abort();
-}
 
 const QStringList kMessages = {
     "请填写“存款金额”！",         "请填写“存款利率”！",          "“起存日期”未完整填写！",
@@ -54,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == 0)
         return 0;
     const int kind = int(data[0] % 8) - 1;
-    const QStringList parts = QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1))
-                                  .split(u'|');
+    const QString input = QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+    const QStringList parts = input.split(u'|');
     Texts texts;
     for (int field = Amount; field <= RolloverRate; ++field)
         texts[field] = parts.value(field);
@@ -69,18 +62,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     };
 
     const Outcome out = WorkOutBank(texts, choices);
-    check(out.message.isEmpty() || kMessages.contains(out.message), "a known message", parts);
+    check(out.message.isEmpty() || kMessages.contains(out.message), "a known message", input);
     if (!out.message.isEmpty()) {
-        check(out.writes.isEmpty(), "a message writes nothing", parts);
+        check(out.writes.isEmpty(), "a message writes nothing", input);
         return 0;
     }
     QList<int> written;
     for (const auto &[field, text] : out.writes) {
         written << field;
-        check(!text.contains(u"inf") && !text.contains(u"nan"), "no inf or nan in a field", parts);
+        check(!text.contains(u"inf") && !text.contains(u"nan"), "no inf or nan in a field", input);
         const bool plain = field == Total && (kind == Current || kind == Flexible);
-        check(plain || isFixedForm(text), "fixed form", parts);
+        check(plain || isFixedForm(text), "fixed form", input);
     }
-    check(written == writtenBy(kind), "the kind's fields in order", parts);
+    check(written == writtenBy(kind), "the kind's fields in order", input);
     return 0;
 }

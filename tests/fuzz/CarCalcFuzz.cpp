@@ -3,6 +3,7 @@
 #include "calc/money/CarCalc.h"
 
 #include "entry/NumberText.h"
+#include "Promise.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -11,16 +12,6 @@
 namespace {
 
 using namespace 购车计算;
-
-void check(bool ok, const char *promise, const calc::Texts &texts)
-{
-    if (ok)
-        return;
-    std::fprintf(stderr, "broken: %s\n", promise);
-    for (auto [field, text] : texts.asKeyValueRange())
-        std::fprintf(stderr, "field %d: \"%s\"\n", field, qPrintable(text));
-    std::abort();
-}
 
 // The input split at line feeds: field 0 first, then the cost items; missing
 // fields are empty. A first byte below '0' keeps the design texts of the
@@ -42,6 +33,15 @@ calc::Texts textsOf(const std::uint8_t *data, std::size_t size)
     return texts;
 }
 
+// The cost items as one text, a line each.
+QString inputOf(const calc::Texts &texts)
+{
+    QStringList lines;
+    for (auto [field, text] : texts.asKeyValueRange())
+        lines << QStringLiteral("%1: %2").arg(field).arg(text);
+    return lines.join(u'\n');
+}
+
 bool onlyOutputs(const calc::Outcome &out)
 {
     for (const auto &[field, text] : out.writes)
@@ -57,17 +57,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const calc::Texts texts = textsOf(data, size);
     const calc::Outcome out = WorkOutCar(texts);
 
-    check(onlyOutputs(out), "writes only fields 0, 2, 4 and 5", texts);
+    check(onlyOutputs(out), "writes only fields 0, 2, 4 and 5", inputOf(texts));
     // Fifteen digits may round a value just below the largest double above it.
     for (const auto &[field, text] : out.writes)
-        check(numtext::isNumeric(text) || text.endsWith(u"E+308"), "every written text is a number", texts);
+        check(numtext::isNumeric(text) || text.endsWith(u"E+308"), "every written text is a number", inputOf(texts));
     // Either all four results and no message, or a message after fewer writes.
     if (out.message.isEmpty())
-        check(out.writes.size() == 4 && out.writes.last().first == Total, "a quiet press writes all four", texts);
+        check(out.writes.size() == 4 && out.writes.last().first == Total, "a quiet press writes all four", inputOf(texts));
     else
-        check(out.writes.size() < 4, "a message ends the press before the total", texts);
+        check(out.writes.size() < 4, "a message ends the press before the total", inputOf(texts));
     // A missing item is reported before anything is written.
     if (out.message.startsWith(QStringLiteral("请填写")))
-        check(out.writes.isEmpty(), "nothing written before a missing item", texts);
+        check(out.writes.isEmpty(), "nothing written before a missing item", inputOf(texts));
     return 0;
 }

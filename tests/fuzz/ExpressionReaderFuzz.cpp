@@ -4,6 +4,7 @@
 #include "kit/ExactNumber.h"
 #include "kit/MandarinReading.h"
 #include "quenster/Calculator.h"
+#include "Promise.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -12,14 +13,6 @@
 namespace {
 
 using namespace 普通计算;
-
-void check(bool ok, const char *promise, const QString &text)
-{
-    if (ok)
-        return;
-    std::fprintf(stderr, "broken: %s\ntext: \"%s\"\n", promise, qPrintable(text));
-    std::abort();
-}
 
 bool isMessage(const QString &text)
 {

@@ -2,20 +2,13 @@
 // Broken promises abort with a message; the sanitizers catch the rest.
 #include "calc/health/BearingCalc.h"
 #include "calc/health/BodyCalc.h"
+#include "Promise.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
-
-void check(bool ok, const char *promise, const QString &text)
-{
-    if (ok)
-        return;
-    std::fprintf(stderr, "broken: %s\ntext: \"%s\"\n", promise, qPrintable(text));
-    std::abort();
-}
 
 // Any name: a score from 0 to 99 on the first line, the name as typed in the result.
 void checkName(const QString &name)

@@ -3,6 +3,7 @@
 // abort with a message; the sanitizers catch the rest.
 #include "calc/money/HouseCalc.h"
 #include "entry/NumberText.h"
+#include "Promise.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -12,14 +13,6 @@
 using namespace 购房能力评估计算;
 
 namespace {
-
-void check(bool ok, const char *promise, const QString &input)
-{
-    if (ok)
-        return;
-    std::fprintf(stderr, "broken: %s\ninput: \"%s\"\n", promise, qPrintable(input));
-    std::abort();
-}
 
 // A result is a plain number ("200~500" aside), never "inf" or "nan".
 void checkResults(const HouseResults &results, const QString &input)

@@ -1,6 +1,7 @@
 // Feeds arbitrary text to the number readers and what they read to the
 // writers. Broken promises abort with a message; the sanitizers catch the rest.
 #include "entry/NumberText.h"
+#include "Promise.h"
 
 #include <cmath>
 #include <cstdint>
@@ -8,14 +9,6 @@
 #include <cstdlib>
 
 namespace {
-
-void check(bool ok, const char *promise, const QString &text)
-{
-    if (ok)
-        return;
-    std::fprintf(stderr, "broken: %s\ntext: \"%s\"\n", promise, qPrintable(text));
-    std::abort();
-}
 
 // Texts of digits and at most one point are all the key filter lets a user
 // type: for them the strict test passes exactly when there is a digit (and the

@@ -119,6 +119,7 @@ TEST(Grouped, PutsSeparatorsInTheIntegerPartOnly)
     } cases[] = {
         {"0", "0"},           {"999", "999"},           {"1000", "1,000"},
         {"-1234567.891", "-1,234,567.891"}, {"123456", "123,456"}, {"0.12345", "0.12345"},
+        {"1e+40", "1e+40"},   {"-1.5e+40", "-1.5e+40"}, {"2e-9", "2e-9"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(grouped(c.plain), c.grouped) << c.plain;

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QRegularExpression>
-#include <QTcpSocket>
 #include <QThread>
 #include <algorithm>
 #include <unistd.h>
@@ -128,36 +127,6 @@ std::vector<x11::WindowId> ClientListSpy::everListed()
             ids.push_back(window);
     }
     return ids;
-}
-
-LocalSite::LocalSite()
-{
-    connect(&server_, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket *peer = server_.nextPendingConnection())
-            serve(peer);
-    });
-    server_.listen(QHostAddress::LocalHost);
-}
-
-QString LocalSite::hostAndPort() const
-{
-    return QStringLiteral("127.0.0.1:%1").arg(server_.serverPort());
-}
-
-void LocalSite::serve(QTcpSocket *peer)
-{
-    connect(peer, &QTcpSocket::disconnected, peer, &QObject::deleteLater);
-    connect(peer, &QTcpSocket::readyRead, peer, [this, peer] {
-        if (!peer->canReadLine())
-            return;
-        const QList<QByteArray> request = peer->readLine().split(' ');
-        if (request.size() >= 2)
-            paths_ << QString::fromLatin1(request[1]);
-        const QByteArray page = "<html><body>ad</body></html>";
-        peer->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: " +
-                    QByteArray::number(page.size()) + "\r\n\r\n" + page);
-        peer->disconnectFromHost();
-    });
 }
 
 namespace {

@@ -3,10 +3,11 @@
 // outside: its windows through the X tools (the runner script provides the
 // display and the window manager), its calls into the outside libraries
 // through the stand-ins' record, and its web requests through a local server.
+#include "support/LocalSite.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QStringList>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -51,21 +52,6 @@ public:
 private:
     QProcess xprop_;
     QByteArray seen_;
-};
-
-// A web server on 127.0.0.1 that answers every GET with a small page and
-// remembers the paths asked for.
-class LocalSite : public QObject {
-public:
-    LocalSite();
-    QString hostAndPort() const;
-    const QStringList &paths() const { return paths_; }
-
-private:
-    void serve(QTcpSocket *peer);
-
-    QTcpServer server_;
-    QStringList paths_;
 };
 
 // A private copy of the program folder (program, strip module, Res/ and the

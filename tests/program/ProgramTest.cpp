@@ -2,10 +2,15 @@
 // meet it. Run by run-under-xvfb.sh, which provides a display and openbox.
 #include "ProgramHarness.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <csignal>
 #include <iostream>
 #include <unistd.h>
 
@@ -191,6 +196,105 @@ TEST_F(ProgramTest, AKilledInstanceDoesNotBlockTheNextStart)
     EXPECT_TRUE(exitsCleanly(*next));
 }
 
+bool inRuntimeFolder(ProgramFolder &f, const char *name)
+{
+    return QFile::exists(f.path(QStringLiteral("runtime/")) + QLatin1String(name));
+}
+
+struct StopSignal {
+    const char *name;
+    int number;
+};
+
+void PrintTo(const StopSignal &s, std::ostream *os)
+{
+    *os << s.name;
+}
+
+class StopSignalTest : public ProgramTest, public testing::WithParamInterface<StopSignal> {};
+
+// As closing the window: the panes let go in order, the lock and the socket
+// go, and the exit status is 0.
+TEST_P(StopSignalTest, EndsTheProgramAsClosingTheWindowDoes)
+{
+    auto &f = prepare(kAllStandIns);
+    QProcess *program = f.start();
+    ASSERT_NE(f.waitForWindow(program), 0u) << "no window";
+    ASSERT_TRUE(inRuntimeFolder(f, "tessaro.lock"));
+    ASSERT_TRUE(inRuntimeFolder(f, "tessaro.socket"));
+
+    ::kill(pid_t(program->processId()), GetParam().number);
+    EXPECT_TRUE(exitsCleanly(*program));
+    EXPECT_EQ(summary(only(f.calls(), QStringLiteral("UnInit"))), kUnInits);
+    EXPECT_FALSE(inRuntimeFolder(f, "tessaro.lock"));
+    EXPECT_FALSE(inRuntimeFolder(f, "tessaro.socket"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest,
+                         testing::Values(StopSignal{"SIGTERM", SIGTERM}, StopSignal{"SIGINT", SIGINT},
+                                         StopSignal{"SIGHUP", SIGHUP}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A message box open (here the site link's, with no way to open the page)
+// does not hold the program up.
+TEST_F(ProgramTest, AStopSignalEndsTheProgramWithAMessageOpen)
+{
+    auto &f = prepare(kAllStandIns);
+    const QString emptyBin = f.path(QStringLiteral("empty-bin"));
+    ASSERT_TRUE(QDir().mkdir(emptyBin));
+    f.environment().insert(QStringLiteral("PATH"), emptyBin);
+    f.environment().remove(QStringLiteral("BROWSER"));
+    f.environment().remove(QStringLiteral("DEFAULT_BROWSER"));
+    f.environment().insert(QStringLiteral("TESSARO_BROWSER_PROGRAM"), f.path(QStringLiteral("no-such-browser")));
+    QProcess *program = f.start();
+    const auto window = f.waitForWindow(program);
+    ASSERT_NE(window, 0u) << "no window";
+    x11::click(window, kLabel1X, kLabel1Y);
+    ASSERT_TRUE(waitUntil([] { return x11::windowsTitled(kTitle).size() == 2; }, 10000)) << "no message";
+
+    ::kill(pid_t(program->processId()), SIGTERM);
+    EXPECT_TRUE(exitsCleanly(*program));
+    EXPECT_EQ(summary(only(f.calls(), QStringLiteral("UnInit"))), kUnInits);
+}
+
+TEST_F(ProgramTest, ARemovedSocketIsMadeAgainAndTheNextStartReachesTheFirst)
+{
+    auto &f = prepare(kAllStandIns);
+    QProcess *first = f.start();
+    const auto window = f.waitForWindow(first);
+    ASSERT_NE(window, 0u) << "no window";
+    x11::minimize(window);
+    ASSERT_TRUE(waitUntil([&] { return x11::wmState(window) == QLatin1String("Iconic"); }, 10000));
+
+    ASSERT_TRUE(QFile::remove(f.path(QStringLiteral("runtime/tessaro.socket"))));
+    ASSERT_TRUE(waitUntil([&] { return inRuntimeFolder(f, "tessaro.socket"); }, 10000)) << "the socket stays gone";
+
+    ClientListSpy spy;
+    QProcess *second = f.start();
+    EXPECT_TRUE(exitsCleanly(*second));
+    EXPECT_TRUE(waitUntil([&] { return x11::wmState(window) == QLatin1String("Normal"); }, 10000));
+    EXPECT_EQ(spy.everListed(), std::vector<x11::WindowId>{window});
+}
+
+// The first instance cannot answer (stopped) and its socket is gone: the new
+// start shows a window of its own.
+TEST_F(ProgramTest, AStartThatCannotReachTheFirstShowsItsOwnWindow)
+{
+    auto &f = prepare({});
+    QProcess *first = f.start();
+    ASSERT_NE(f.waitForWindow(first), 0u) << "no window";
+    const pid_t firstPid = pid_t(first->processId());
+    ::kill(firstPid, SIGSTOP);
+    ASSERT_TRUE(QFile::remove(f.path(QStringLiteral("runtime/tessaro.socket"))));
+
+    QProcess *second = f.start();
+    const auto window = f.waitForWindow(second);
+    ::kill(firstPid, SIGCONT);
+    ASSERT_NE(window, 0u) << "the second start showed nothing";
+    x11::closeLikeUser(window);
+    EXPECT_TRUE(exitsCleanly(*second));
+}
+
 TEST_F(ProgramTest, RunsAndClosesWithoutTheOutsideLibraries)
 {
     auto &f = prepare({});
@@ -204,16 +308,38 @@ TEST_F(ProgramTest, RunsAndClosesWithoutTheOutsideLibraries)
     EXPECT_TRUE(exitsCleanly(*program));
 }
 
+// A program that writes its argument count, then each argument, one a line.
+void writeRecordingProgram(const QString &program, const QString &record)
+{
+    QFile script(program);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" >> '" + QFile::encodeName(record) + "'\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The lines of a recording program's record, once it holds at least count.
+std::vector<std::string> waitForLines(const QString &record, size_t count)
+{
+    std::vector<std::string> lines;
+    waitUntil([&] {
+        QFile file(record);
+        lines.clear();
+        if (file.open(QIODevice::ReadOnly))
+            for (const QByteArray &line : file.readAll().split('\n'))
+                if (!line.isEmpty())
+                    lines.push_back(line.toStdString());
+        return lines.size() >= count;
+    }, 15000);
+    return lines;
+}
+
 TEST_F(ProgramTest, SiteLinkStartsTheBrowserWithTheSitePage)
 {
     auto &f = prepare({});
     const QString browser = f.path(QStringLiteral("browser.sh"));
     const QString args = f.path(QStringLiteral("browser-args.txt"));
-    QFile script(browser);
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" >> '" + QFile::encodeName(args) + "'\n");
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    writeRecordingProgram(browser, args);
     f.environment().insert(QStringLiteral("TESSARO_BROWSER_PROGRAM"), browser);
     f.environment().insert(QStringLiteral("TESSARO_SITE_HOST"), QStringLiteral("www.tessaro.test:8042"));
 
@@ -222,18 +348,26 @@ TEST_F(ProgramTest, SiteLinkStartsTheBrowserWithTheSitePage)
     ASSERT_NE(window, 0u) << "no window";
     x11::click(window, kLabel1X, kLabel1Y);
 
-    // The script writes its argument count, then each argument, one a line.
-    std::vector<std::string> lines;
-    EXPECT_TRUE(waitUntil([&] {
-        QFile file(args);
-        lines.clear();
-        if (file.open(QIODevice::ReadOnly))
-            for (const QByteArray &line : file.readAll().split('\n'))
-                if (!line.isEmpty())
-                    lines.push_back(line.toStdString());
-        return lines.size() >= 2;
-    }, 15000));
-    EXPECT_EQ(lines, (std::vector<std::string>{"1", "http://www.tessaro.test:8042/201072634.html"}));
+    EXPECT_EQ(waitForLines(args, 2), (std::vector<std::string>{"1", "http://www.tessaro.test:8042/201072634.html"}));
+}
+
+TEST_F(ProgramTest, SiteLinkWithoutTheBrowserProgramUsesTheDesktopOpener)
+{
+    auto &f = prepare({});
+    const QString bin = f.path(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkdir(bin));
+    const QString args = f.path(QStringLiteral("opener-args.txt"));
+    writeRecordingProgram(bin + QStringLiteral("/xdg-open"), args);
+    f.environment().insert(QStringLiteral("PATH"), bin + QLatin1Char(':') + f.environment().value(QStringLiteral("PATH")));
+    f.environment().insert(QStringLiteral("TESSARO_BROWSER_PROGRAM"), f.path(QStringLiteral("no-such-browser")));
+    f.environment().insert(QStringLiteral("TESSARO_SITE_HOST"), QStringLiteral("www.tessaro.test:8042"));
+
+    QProcess *program = f.start();
+    const auto window = f.waitForWindow(program);
+    ASSERT_NE(window, 0u) << "no window";
+    x11::click(window, kLabel1X, kLabel1Y);
+
+    EXPECT_EQ(waitForLines(args, 2), (std::vector<std::string>{"1", "http://www.tessaro.test:8042/201072634.html"}));
 }
 
 bool haveStripModule()
@@ -241,19 +375,141 @@ bool haveStripModule()
     return QFile::exists(QStringLiteral(TESSARO_PROGRAM_DIR "/libtessaro_adstrip.so"));
 }
 
-TEST_F(ProgramTest, StripLoadsTheAdvertisingPage)
+// The strip as the user sees it.
+QImage stripOnScreen(x11::WindowId window)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(window, 0, 0, 695, 59).toImage();
+}
+
+// Points across the strip, its right and bottom edges included, where a
+// scroll bar would show.
+const QPoint kStripPoints[] = {{10, 10}, {347, 29}, {690, 10}, {690, 55}, {347, 55}};
+
+bool near(QColor a, QColor b)
+{
+    return qAbs(a.red() - b.red()) < 12 && qAbs(a.green() - b.green()) < 12 && qAbs(a.blue() - b.blue()) < 12;
+}
+
+bool showsBanner(x11::WindowId window)
+{
+    const QImage shown = stripOnScreen(window);
+    const QImage banner(QStringLiteral(TESSARO_BANNER_ART));
+    return std::all_of(std::begin(kStripPoints), std::end(kStripPoints),
+                       [&](QPoint at) { return near(shown.pixelColor(at), banner.pixelColor(at)); });
+}
+
+bool showsColour(x11::WindowId window, QColor colour)
+{
+    const QImage shown = stripOnScreen(window);
+    return std::all_of(std::begin(kStripPoints), std::end(kStripPoints),
+                       [&](QPoint at) { return near(shown.pixelColor(at), colour); });
+}
+
+const QString kAdPath = QStringLiteral("/ad/201072634_1.html");
+
+// A program folder whose strip gets a browser (its sandbox off, which it
+// refuses for root) and its page from site.
+ProgramFolder &withStrip(ProgramFolder &f, const QString &siteHost)
+{
+    f.environment().insert(QStringLiteral("TESSARO_SITE_HOST"), siteHost);
+    f.environment().insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    return f;
+}
+
+// A page of one colour, far larger than the strip.
+const QByteArray kMagentaPage = "<html><body style='margin:0;background:#f0f'>"
+                                "<div style='width:3000px;height:3000px'></div></body></html>";
+
+TEST_F(ProgramTest, StripShowsTheAdvertOnceLoadedWithoutScrollBars)
 {
     if (!haveStripModule())
         GTEST_SKIP() << "built without the web engine";
     LocalSite site;
-    auto &f = prepare({});
-    f.environment().insert(QStringLiteral("TESSARO_SITE_HOST"), site.hostAndPort());
-    f.environment().insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    site.setPage(kAdPath, {200, kMagentaPage});
+    auto &f = withStrip(prepare({}), site.hostAndPort());
     QProcess *program = f.start();
+    const auto window = f.waitForWindow(program);
+    ASSERT_NE(window, 0u) << "no window";
 
-    EXPECT_TRUE(waitUntil([&] { return site.paths().contains(QStringLiteral("/ad/201072634_1.html")); }, 60000))
+    ASSERT_TRUE(waitUntil([&] { return showsColour(window, Qt::magenta); }, 60000))
         << "asked for: " << site.paths().join(QLatin1Char(' ')).toStdString();
+    ASSERT_TRUE(staysAliveUntil(program, now() + 1000));
+    EXPECT_TRUE(showsColour(window, Qt::magenta)) << "scroll bars came later";
+}
+
+TEST_F(ProgramTest, StripShowsTheBannerWhenTheSiteCannotBeReached)
+{
+    if (!haveStripModule())
+        GTEST_SKIP() << "built without the web engine";
+    auto &f = withStrip(prepare({}), QStringLiteral("127.0.0.1:1"));
+    QProcess *program = f.start();
+    const auto window = f.waitForWindow(program);
+    ASSERT_NE(window, 0u) << "no window";
+    ASSERT_TRUE(staysAliveUntil(program, now() + 5000)); // the browser tried, and failed at once
+    EXPECT_TRUE(showsBanner(window));
+}
+
+TEST_F(ProgramTest, StripGivesUpOnASiteThatNeverAnswersAndKeepsTheBanner)
+{
+    if (!haveStripModule())
+        GTEST_SKIP() << "built without the web engine";
+    LocalSite site;
+    site.stall();
+    auto &f = withStrip(prepare({}), site.hostAndPort());
+    QProcess *program = f.start();
+    const auto window = f.waitForWindow(program);
+    ASSERT_NE(window, 0u) << "no window";
+    EXPECT_TRUE(waitUntil([&] { return site.closedByPeer() > 0; }, 60000)) << "still waiting for the page";
+    EXPECT_TRUE(showsBanner(window));
     EXPECT_TRUE(isRunning(program));
+}
+
+// Dialogs and windows in a loop: the user still closes the window at once,
+// and no other window ever appears.
+TEST_F(ProgramTest, AHostileStripPageCannotHoldTheWindow)
+{
+    if (!haveStripModule())
+        GTEST_SKIP() << "built without the web engine";
+    LocalSite site;
+    site.setPage(kAdPath, {200, "<html><body style='margin:0;background:#f0f'><script>"
+                                "setInterval(() => { alert('a'); confirm('c'); prompt('p'); }, 20);"
+                                "setInterval(() => window.open('/popup'), 50);"
+                                "</script></body></html>"});
+    auto &f = withStrip(prepare(kAllStandIns), site.hostAndPort());
+    ClientListSpy spy;
+    QProcess *program = f.start();
+    const auto window = f.waitForWindow(program);
+    ASSERT_NE(window, 0u) << "no window";
+    ASSERT_TRUE(waitUntil([&] { return showsColour(window, Qt::magenta); }, 60000));
+    ASSERT_TRUE(staysAliveUntil(program, now() + 2000));
+
+    x11::closeLikeUser(window);
+    EXPECT_TRUE(exitsCleanly(*program));
+    EXPECT_EQ(summary(only(f.calls(), QStringLiteral("UnInit"))), kUnInits);
+    EXPECT_EQ(spy.everListed(), std::vector<x11::WindowId>{window});
+    EXPECT_FALSE(site.paths().contains(QStringLiteral("/popup")));
+}
+
+TEST_F(ProgramTest, AClickOnALinkInTheStripOpensItWithTheBrowserProgram)
+{
+    if (!haveStripModule())
+        GTEST_SKIP() << "built without the web engine";
+    LocalSite site;
+    site.setPage(kAdPath, {200, "<html><body style='margin:0'><a href='http://shop.tessaro.test/offer?id=7' "
+                                "style='display:block;height:59px;background:#f0f'>offer</a></body></html>"});
+    auto &f = withStrip(prepare({}), site.hostAndPort());
+    const QString browser = f.path(QStringLiteral("browser.sh"));
+    const QString args = f.path(QStringLiteral("browser-args.txt"));
+    writeRecordingProgram(browser, args);
+    f.environment().insert(QStringLiteral("TESSARO_BROWSER_PROGRAM"), browser);
+    QProcess *program = f.start();
+    const auto window = f.waitForWindow(program);
+    ASSERT_NE(window, 0u) << "no window";
+    ASSERT_TRUE(waitUntil([&] { return showsColour(window, Qt::magenta); }, 60000));
+
+    x11::click(window, 347, 29);
+    EXPECT_EQ(waitForLines(args, 2), (std::vector<std::string>{"1", "http://shop.tessaro.test/offer?id=7"}));
+    EXPECT_TRUE(showsColour(window, Qt::magenta)) << "the strip left its page";
 }
 
 TEST_F(ProgramTest, AsRootTheStripStaysEmptyWhileTheSandboxIsOn)
@@ -278,7 +534,7 @@ TEST_F(ProgramTest, AsRootTheStripStaysEmptyWhileTheSandboxIsOn)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         std::cerr << "No display: run this through run-under-xvfb.sh\n";

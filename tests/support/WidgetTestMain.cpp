@@ -10,6 +10,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // as the program: the strip's browser wants it
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
 

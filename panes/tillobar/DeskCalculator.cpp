@@ -1,0 +1,408 @@
+#include "DeskCalculator.h"
+
+#include "CapitalAmount.h"
+
+#include <algorithm>
+
+namespace 财会计算 {
+
+using panekit::Number;
+
+const QString kDivideByZero = QStringLiteral("除数不能为零");
+const QString kOverflow = QStringLiteral("溢出");
+const QString kEnterTaxRate = QStringLiteral("请输入0至100的税率");
+const QString kZeroPrice = QStringLiteral("售价不能为零");
+const QString kMarginTooHigh = QStringLiteral("利润率须小于100%");
+
+namespace {
+
+// A key that fails: its message, and no change.
+struct Failure {
+    QString message;
+};
+
+Number checked(const Number &v)
+{
+    if (!panekit::inRange(v))
+        throw Failure{kOverflow};
+    return panekit::tamed(v);
+}
+
+int digitCount(const QString &typed)
+{
+    return int(std::count_if(typed.begin(), typed.end(), [](QChar c) { return c.isDigit(); }));
+}
+
+Number typedValue(const QString &typed)
+{
+    return digitCount(typed) ? panekit::readNumber(typed).value_or(Number(0)) : Number(0);
+}
+
+const QString kSymbols[] = {QStringLiteral("+"), QStringLiteral("−"), QStringLiteral("×"), QStringLiteral("÷")};
+
+Number apply(const Number &a, Operator op, const Number &b)
+{
+    switch (op) {
+    case Operator::Add: return checked(a + b);
+    case Operator::Subtract: return checked(a - b);
+    case Operator::Multiply: return checked(a * b);
+    case Operator::Divide:
+        if (b == 0)
+            throw Failure{kDivideByZero};
+        return checked(a / b);
+    }
+    return a;
+}
+
+} // namespace
+
+Key digitKey(int digit)
+{
+    return Key(int(Key::Digit0) + digit);
+}
+
+// Runs a change on a copy of the state and keeps it only when nothing failed.
+template <class Change>
+void DeskCalculator::attempt(Change change)
+{
+    State next = state_;
+    next.printed.clear();
+    next.rewriteLast = false;
+    try {
+        change(next);
+    } catch (const Failure &f) {
+        message_ = f.message;
+        return;
+    }
+    state_ = std::move(next);
+    message_.clear();
+    print(state_);
+}
+
+void DeskCalculator::press(Key key)
+{
+    attempt([this, key](State &s) {
+        switch (key) {
+        case Key::Add: return takeOperator(s, Operator::Add);
+        case Key::Subtract: return takeOperator(s, Operator::Subtract);
+        case Key::Multiply: return takeOperator(s, Operator::Multiply);
+        case Key::Divide: return takeOperator(s, Operator::Divide);
+        case Key::Equals: return equals(s);
+        case Key::Percent: return percent(s);
+        case Key::Negate: return negate(s);
+        case Key::Clear: case Key::ClearEntry: case Key::Backspace:
+            return erase(s, key);
+        case Key::GrandTotal: case Key::MemoryAdd: case Key::MemorySubtract: case Key::MemoryRecall:
+        case Key::MemoryClear:
+            return memory(s, key);
+        case Key::PriceWithoutTax: case Key::PriceWithTax:
+            return tax(s, key);
+        case Key::Cost: case Key::Price: case Key::Margin:
+            return margin(s, key);
+        default:
+            return type(s, key);
+        }
+    });
+}
+
+QString DeskCalculator::resultLine() const
+{
+    return message_.isEmpty() ? amountLine() : message_;
+}
+
+QString DeskCalculator::amountLine() const
+{
+    return shownText(state_);
+}
+
+Number DeskCalculator::amount() const
+{
+    return used(state_);
+}
+
+QString DeskCalculator::capitalLine() const
+{
+    return capitalAmount(amount());
+}
+
+QString DeskCalculator::spokenAmount() const
+{
+    return panekit::numberText(amount());
+}
+
+QString DeskCalculator::tapeText() const
+{
+    return QStringList(tape_.begin(), tape_.end()).join(u'\n');
+}
+
+void DeskCalculator::print(const State &s)
+{
+    for (qsizetype i = 0; i < s.printed.size(); ++i) {
+        if (i == 0 && s.rewriteLast && !tape_.empty()) {
+            tape_.back() = s.printed[i];
+            continue;
+        }
+        tape_.push_back(s.printed[i]);
+        ++tapeLinesWritten_;
+        if (tape_.size() > size_t(kTapeLines))
+            tape_.pop_front();
+    }
+}
+
+// A result is used as shown; an amount typed, as typed.
+Number DeskCalculator::used(const State &s) const
+{
+    switch (s.entry.kind) {
+    case Entry::Kind::Typed: return typedValue(s.entry.typed);
+    case Entry::Kind::Result: return settled(s.entry.value, format_);
+    case Entry::Kind::None: break;
+    }
+    return settled(s.total.value_or(Number(0)), format_);
+}
+
+QString DeskCalculator::shownText(const State &s) const
+{
+    switch (s.entry.kind) {
+    case Entry::Kind::Typed: return s.entry.typed.isEmpty() ? QStringLiteral("0") : panekit::grouped(s.entry.typed);
+    case Entry::Kind::Result: return amountText(s.entry.value);
+    case Entry::Kind::None: break;
+    }
+    return amountText(s.total.value_or(Number(0)));
+}
+
+// The amount shown as the tape writes it when it is taken.
+QString DeskCalculator::takenText(const State &s) const
+{
+    if (s.entry.kind == Entry::Kind::Typed)
+        return enteredText(used(s), format_);
+    return amountText(used(s));
+}
+
+QString DeskCalculator::amountText(const Number &v) const
+{
+    return 财会计算::amountText(v, format_);
+}
+
+// A digit, "00" or the point.
+void DeskCalculator::type(State &s, Key key) const
+{
+    if (s.finished)
+        startNew(s);
+    if (s.entry.kind != Entry::Kind::Typed || s.entry.closed)
+        s.entry = Entry{};
+    QString &typed = s.entry.typed;
+    if (key == Key::Point) {
+        if (!typed.contains(u'.'))
+            typed += digitCount(typed) ? QStringLiteral(".") : QStringLiteral("0.");
+        return;
+    }
+    const QString digits = key == Key::DoubleZero ? QStringLiteral("00")
+                                                  : QString(QChar(u'0' + (int(key) - int(Key::Digit0))));
+    for (QChar d : digits) {
+        if (digitCount(typed) >= kEntryDigits)
+            return;
+        if (typed == u"0" || typed == u"-0")
+            typed.chop(1);
+        typed += d;
+    }
+}
+
+// total = total op amount, in the order keyed
+void DeskCalculator::takeOperator(State &s, Operator op) const
+{
+    const QString &symbol = kSymbols[int(op)];
+    if (s.entry.kind == Entry::Kind::None && s.pending) { // an operator replaces the one before
+        s.pending = op;
+        s.printed << s.lastTaken + u' ' + symbol;
+        s.rewriteLast = true;
+        return;
+    }
+    if (s.finished)
+        startNew(s);
+    const Number v = used(s);
+    s.lastTaken = takenText(s);
+    s.total = s.pending ? apply(settled(*s.total, format_), *s.pending, v) : v;
+    ++s.items;
+    s.printed << s.lastTaken + u' ' + symbol;
+    s.pending = op;
+    s.entry.kind = Entry::Kind::None;
+}
+
+// result = total op amount; nothing under way, nothing to do
+void DeskCalculator::equals(State &s) const
+{
+    if (!s.pending)
+        return;
+    conclude(s, takenText(s), apply(settled(*s.total, format_), *s.pending, used(s)));
+}
+
+// a + b % = a + a × b ÷ 100   a − b % = a − a × b ÷ 100
+// a × b % = a × b ÷ 100       a ÷ b % = a ÷ (b ÷ 100)     b % = b ÷ 100
+void DeskCalculator::percent(State &s) const
+{
+    const Number b = used(s);
+    const QString operand = takenText(s) + QStringLiteral(" %");
+    if (!s.pending) {
+        const Number result = checked(b / 100);
+        s.printed << operand << QStringLiteral("= ") + amountText(result);
+        s.entry = Entry::result(result);
+        s.total.reset();
+        s.finished = true;
+        return;
+    }
+    const Number a = settled(*s.total, format_);
+    Number result;
+    switch (*s.pending) {
+    case Operator::Add: result = checked(a + a * b / 100); break;
+    case Operator::Subtract: result = checked(a - a * b / 100); break;
+    case Operator::Multiply: result = checked(a * b / 100); break;
+    case Operator::Divide: result = apply(a, Operator::Divide, b / 100); break;
+    }
+    conclude(s, operand, result);
+}
+
+// Ends the calculation under way with its last operand and result; the
+// result, as shown, joins the grand total.
+void DeskCalculator::conclude(State &s, const QString &operand, const Number &result) const
+{
+    ++s.items;
+    s.printed << operand << QStringLiteral("= ") + amountText(result);
+    s.grandTotal = checked(s.grandTotal.value_or(Number(0)) + settled(result, format_));
+    s.entry = Entry::result(result);
+    s.total.reset();
+    s.pending.reset();
+    s.finished = true;
+}
+
+void DeskCalculator::negate(State &s) const
+{
+    if (s.entry.kind == Entry::Kind::Typed) {
+        QString &typed = s.entry.typed;
+        if (!typed.isEmpty())
+            typed = typed.startsWith(u'-') ? typed.mid(1) : u'-' + typed;
+        return;
+    }
+    s.entry = Entry::result(-used(s));
+}
+
+// C, CE, ⌫.
+void DeskCalculator::erase(State &s, Key key) const
+{
+    if (key == Key::Clear) {
+        const bool underWay = s.pending.has_value();
+        const auto memory = s.memory;
+        s = State{};
+        s.memory = memory;
+        if (underWay)
+            s.printed << QStringLiteral("C");
+    } else if (key == Key::ClearEntry) {
+        s.entry = Entry{};
+    } else if (s.entry.kind == Entry::Kind::Typed && !s.entry.closed) { // Backspace
+        s.entry.typed.chop(1);
+        if (s.entry.typed == u"-")
+            s.entry.typed.clear();
+    }
+}
+
+// GT, M+, M−, MR, MC.
+void DeskCalculator::memory(State &s, Key key) const
+{
+    switch (key) {
+    case Key::GrandTotal: {
+        const Number gt = s.grandTotal.value_or(Number(0));
+        s.printed << QStringLiteral("GT ") + amountText(gt);
+        s.entry = Entry::result(gt);
+        return;
+    }
+    case Key::MemoryRecall:
+        if (s.memory)
+            s.entry = Entry::result(*s.memory);
+        return;
+    case Key::MemoryClear:
+        s.memory.reset();
+        return;
+    default:
+        break;
+    }
+    equals(s);
+    const Number v = used(s);
+    const bool adds = key == Key::MemoryAdd;
+    s.printed << (adds ? QStringLiteral("M+ ") : QStringLiteral("M− ")) + takenText(s);
+    s.memory = checked(s.memory.value_or(Number(0)) + (adds ? v : -v));
+    endTyping(s, v);
+}
+
+// 税后: net → gross; 税前: gross → net. The tape shows the amount, the tax
+// at its rate, and the price found.
+void DeskCalculator::tax(State &s, Key key) const
+{
+    const std::optional<Number> rate = readTaxRate(taxRate_);
+    if (!rate)
+        throw Failure{kEnterTaxRate};
+    const Number v = used(s);
+    const bool adds = key == Key::PriceWithTax;
+    const TaxSplit split = adds ? addTax(v, *rate, format_) : removeTax(v, *rate, format_);
+    const Number found = checked(adds ? split.gross : split.net);
+    s.printed << takenText(s)
+              << QStringLiteral("税额(%1%) ").arg(panekit::numberText(*rate)) + amountText(split.tax)
+              << (adds ? QStringLiteral("税后 ") : QStringLiteral("税前 ")) + amountText(found);
+    s.entry = Entry::result(found);
+}
+
+// Notes the amount shown as cost, price or margin; with two noted, the third.
+void DeskCalculator::margin(State &s, Key key) const
+{
+    static const QString kNames[] = {QStringLiteral("成本 %1"), QStringLiteral("售价 %1"), QStringLiteral("利润率 %1%")};
+    const int part = int(key) - int(Key::Cost);
+    const Number v = used(s);
+    s.printed << kNames[part].arg(takenText(s));
+    endTyping(s, v);
+    std::optional<Number> *parts[] = {&s.cost, &s.price, &s.margin};
+    *parts[part] = v;
+    if (std::count_if(std::begin(parts), std::end(parts), [](auto *p) { return p->has_value(); }) < 2)
+        return;
+    const int wanted = int(std::find_if(std::begin(parts), std::end(parts), [](auto *p) { return !*p; }) - parts);
+    const Number found = checked(thirdPart(wanted, s));
+    s.printed << kNames[wanted].arg(amountText(found));
+    s.entry = Entry::result(found);
+    for (auto *p : parts)
+        p->reset();
+}
+
+// cost = price × (1 − margin ÷ 100)      price = cost ÷ (1 − margin ÷ 100)
+// margin = (price − cost) ÷ price × 100
+Number DeskCalculator::thirdPart(int wanted, const State &s)
+{
+    if (wanted == 0)
+        return costFrom(*s.price, *s.margin);
+    if (wanted == 1) {
+        const auto price = priceFrom(*s.cost, *s.margin);
+        if (!price)
+            throw Failure{kMarginTooHigh};
+        return *price;
+    }
+    const auto margin = marginOf(*s.cost, *s.price);
+    if (!margin)
+        throw Failure{kZeroPrice};
+    return *margin;
+}
+
+// The amount shown stays, but the next digit begins a new one.
+void DeskCalculator::endTyping(State &s, const Number &v)
+{
+    if (s.entry.kind == Entry::Kind::Typed)
+        s.entry.closed = true;
+    else if (s.entry.kind == Entry::Kind::None)
+        s.entry = Entry::result(v);
+}
+
+// After a result, the next amount begins a new calculation.
+void DeskCalculator::startNew(State &s)
+{
+    s.total.reset();
+    s.pending.reset();
+    s.items = 0;
+    s.finished = false;
+}
+
+} // namespace 财会计算

@@ -1,0 +1,443 @@
+#include "TillobarPane.h"
+
+#include "CapitalAmount.h"
+#include "kit/DisplayLine.h"
+#include "kit/KeyPad.h"
+#include "kit/Look.h"
+#include "kit/MandarinReading.h"
+#include "kit/ReadAloudToggle.h"
+#include "kit/Tape.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace 财会计算 {
+
+namespace {
+
+using panekit::KeyRole;
+
+constexpr int code(Key key)
+{
+    return int(key);
+}
+
+// 读大写 is the pane's own: it reads, the calculator does nothing.
+constexpr int kReadCapital = -1;
+
+// caption,   recording,  key,                         row, column, look,       span
+const panekit::KeySpec kKeys[] = {
+    {u"税前",   u"税前",     code(Key::PriceWithoutTax), 0, 0, KeyRole::Function},
+    {u"税后",   u"税后",     code(Key::PriceWithTax),    0, 1, KeyRole::Function},
+    {u"成本",   u"成本",     code(Key::Cost),            0, 2, KeyRole::Function},
+    {u"售价",   u"售价",     code(Key::Price),           0, 3, KeyRole::Function},
+    {u"利润率", u"利润率",   code(Key::Margin),          0, 4, KeyRole::Function},
+    {u"MC",     u"记忆清除", code(Key::MemoryClear),     1, 0, KeyRole::Function},
+    {u"MR",     u"记忆读取", code(Key::MemoryRecall),    1, 1, KeyRole::Function},
+    {u"M−",     u"记忆减",   code(Key::MemorySubtract),  1, 2, KeyRole::Function},
+    {u"M+",     u"记忆加",   code(Key::MemoryAdd),       1, 3, KeyRole::Function},
+    {u"GT",     u"总计",     code(Key::GrandTotal),      1, 4, KeyRole::Function},
+    {u"C",      u"清除",     code(Key::Clear),           2, 0, KeyRole::Function},
+    {u"CE",     u"归零",     code(Key::ClearEntry),      2, 1, KeyRole::Function},
+    {u"⌫",      u"退位",     code(Key::Backspace),       2, 2, KeyRole::Function},
+    {u"±",      u"正负",     code(Key::Negate),          2, 3, KeyRole::Function},
+    {u"读大写", u"读大写",   kReadCapital,               2, 4, KeyRole::Function},
+    {u"7",      u"7",        code(Key::Digit7),          3, 0, KeyRole::Digit},
+    {u"8",      u"8",        code(Key::Digit8),          3, 1, KeyRole::Digit},
+    {u"9",      u"9",        code(Key::Digit9),          3, 2, KeyRole::Digit},
+    {u"%",      u"百分比",   code(Key::Percent),         3, 3, KeyRole::Function},
+    {u"÷",      u"除",       code(Key::Divide),          3, 4, KeyRole::Operator},
+    {u"4",      u"4",        code(Key::Digit4),          4, 0, KeyRole::Digit},
+    {u"5",      u"5",        code(Key::Digit5),          4, 1, KeyRole::Digit},
+    {u"6",      u"6",        code(Key::Digit6),          4, 2, KeyRole::Digit},
+    {u"−",      u"减",       code(Key::Subtract),        4, 3, KeyRole::Operator},
+    {u"×",      u"乘",       code(Key::Multiply),        4, 4, KeyRole::Operator},
+    {u"1",      u"1",        code(Key::Digit1),          5, 0, KeyRole::Digit},
+    {u"2",      u"2",        code(Key::Digit2),          5, 1, KeyRole::Digit},
+    {u"3",      u"3",        code(Key::Digit3),          5, 2, KeyRole::Digit},
+    {u"+",      u"加",       code(Key::Add),             5, 3, KeyRole::Operator, 2, 1},
+    {u"=",      u"等于",     code(Key::Equals),          5, 4, KeyRole::Equals,   2, 1},
+    {u"0",      u"0",        code(Key::Digit0),          6, 0, KeyRole::Digit},
+    {u"00",     u"00",       code(Key::DoubleZero),      6, 1, KeyRole::Digit},
+    {u".",      u"点",       code(Key::Point),           6, 2, KeyRole::Digit},
+};
+
+// caption   what it tells
+const struct {
+    const char16_t *caption, *toolTip;
+} kKeyTips[] = {
+    {u"税前",   u"显示的金额为含税价，求不含税价（按税率）"},
+    {u"税后",   u"显示的金额为不含税价，求含税价（按税率）"},
+    {u"成本",   u"记下显示的金额为成本；成本、售价、利润率记下两项即得第三项"},
+    {u"售价",   u"记下显示的金额为售价；成本、售价、利润率记下两项即得第三项"},
+    {u"利润率", u"记下显示的数为利润率（%）；利润率 =（售价 − 成本）÷ 售价"},
+    {u"GT",     u"总计：上次清除以来各次结果之和"},
+    {u"读大写", u"朗读人民币大写"},
+};
+
+constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
+constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
+
+// Keyboard keys of this pane beyond the common ones.
+const panekit::KeyBinding kPaneKeys[] = {
+    {Qt::Key_F9, kNone, u"±"},
+    {Qt::Key_G,  kNone, u"GT"},
+    {Qt::Key_L,  kCtrl, u"MC"},
+    {Qt::Key_R,  kCtrl, u"MR"},
+    {Qt::Key_P,  kCtrl, u"M+"},
+    {Qt::Key_Q,  kCtrl, u"M−"},
+};
+
+constexpr int kMargin = 10;
+constexpr int kColumnGap = 10;
+constexpr int kTapeWidth = 140;
+constexpr int kTaxRateWidth = 44;
+constexpr int kItemsWidth = 40;
+constexpr int kSmallButtonHeight = 22;
+constexpr int kDefaultPlaces = 1; // "2" among 0, 2, 4, F
+const QString kCopySound = QStringLiteral("复制.wav");
+
+QString heading(const QString &text)
+{
+    return QStringLiteral("<b>%1</b>").arg(text);
+}
+
+// A control with its caption before it in the row. The caption is made first,
+// so that it is read first, and names the control for a screen reader.
+template <class Control>
+Control *captioned(const QString &caption, const QString &objectName, QBoxLayout *row, QWidget *parent)
+{
+    auto *label = new QLabel(caption, parent);
+    auto *control = new Control(parent);
+    label->setBuddy(control);
+    control->setObjectName(objectName);
+    control->setAccessibleName(caption);
+    row->addWidget(label);
+    row->addWidget(control);
+    return control;
+}
+
+QLabel *mark(const QString &name, const QString &text, const QString &accessibleName, const QString &toolTip,
+             QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAccessibleName(accessibleName);
+    label->setToolTip(toolTip);
+    label->setStyleSheet(QStringLiteral("color: #066cd2; font-weight: bold;"));
+    return label;
+}
+
+// Keys that a list, a display line or a selector keeps for itself.
+bool isNavigationKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_PageUp:
+    case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End: case Qt::Key_Tab: case Qt::Key_Backtab:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// Built in reading order: display, status, selectors, keys, tape.
+TillobarPane::TillobarPane(QWidget *panel) : QWidget(panel), voice_(panel, this)
+{
+    setObjectName(QStringLiteral("Pane_Accounting"));
+    setAccessibleName(QStringLiteral("财会计算"));
+    setFocusPolicy(Qt::StrongFocus);
+    panekit::applyLook(this);
+
+    auto *calculator = new QVBoxLayout;
+    calculator->addWidget(makeDisplay());
+    calculator->addLayout(makeStatusRow());
+    calculator->addLayout(makeSettingsRow());
+    keys_ = new panekit::KeyPad(QStringLiteral("Command_Accounting_Key"), kKeys, this);
+    keys_->setAccessibleName(QStringLiteral("按键"));
+    for (const auto &tip : kKeyTips)
+        keys_->key(QString::fromUtf16(tip.caption))->setToolTip(QString::fromUtf16(tip.toolTip));
+    connect(keys_, &panekit::KeyPad::pressed, this, &TillobarPane::pressKey);
+    for (QPushButton *button : keys_->findChildren<QPushButton *>())
+        button->installEventFilter(this);
+    calculator->addWidget(keys_, 1);
+
+    auto *columns = new QHBoxLayout(this);
+    columns->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    columns->setSpacing(kColumnGap);
+    columns->addLayout(calculator, 1);
+    columns->addLayout(makeTape());
+    refresh();
+}
+
+QWidget *TillobarPane::makeDisplay()
+{
+    QFrame *box = panekit::makeDisplayBox(this);
+    box->setAccessibleName(QStringLiteral("显示"));
+    result_ = new panekit::DisplayLine(QStringLiteral("Text_Accounting_结果"), QStringLiteral("结果"), 34, 12, box);
+    capital_ = new panekit::DisplayLine(QStringLiteral("Text_Accounting_人民币大写"), QStringLiteral("人民币大写"),
+                                        15, 8, box);
+    capital_->setToolTip(QStringLiteral("人民币大写（按票据填写规定）"));
+    QPalette p = capital_->palette();
+    p.setColor(QPalette::Text, QColor(0x8a, 0x1c, 0x1c)); // the red-brown of the capital form on bills
+    capital_->setPalette(p);
+    result_->setFixedHeight(46);
+    capital_->setFixedHeight(22);
+    for (QWidget *line : {static_cast<QWidget *>(result_), static_cast<QWidget *>(capital_)})
+        line->installEventFilter(this);
+    auto *lines = new QVBoxLayout(box);
+    lines->setContentsMargins(4, 2, 4, 2);
+    lines->setSpacing(0);
+    lines->addWidget(result_);
+    lines->addWidget(capital_);
+    return box;
+}
+
+QLayout *TillobarPane::makeStatusRow()
+{
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(2, 0, 6, 0);
+    reading_ = new panekit::ReadAloudToggle(QStringLiteral("Check_Accounting_朗读"), voice_, this);
+    row->addWidget(reading_);
+    QPushButton *copy = makeButton(QStringLiteral("Command_Accounting_复制大写"), QStringLiteral("复制大写"),
+                                   QStringLiteral("把人民币大写复制到剪贴板"));
+    connect(copy, &QPushButton::clicked, this, &TillobarPane::copyCapital);
+    row->addWidget(copy);
+    row->addStretch(1);
+
+    items_ = captioned<QLineEdit>(QStringLiteral("项数"), QStringLiteral("Text_Accounting_项数"), row, this);
+    items_->setToolTip(QStringLiteral("本次计算已输入的金额个数"));
+    items_->setReadOnly(true);
+    items_->setFrame(false);
+    items_->setFocusPolicy(Qt::ClickFocus);
+    items_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    items_->setFixedWidth(kItemsWidth);
+    items_->setStyleSheet(QStringLiteral("background: transparent;"));
+    items_->installEventFilter(this);
+    row->addSpacing(8);
+
+    memoryMark_ = mark(QStringLiteral("Label_Accounting_Memory"), QStringLiteral("M"), QStringLiteral("记忆"),
+                       QStringLiteral("记忆中存有数值"), this);
+    grandTotalMark_ = mark(QStringLiteral("Label_Accounting_GrandTotal"), QStringLiteral("GT"),
+                           QStringLiteral("总计"), QStringLiteral("总计中存有数值"), this);
+    row->addWidget(memoryMark_);
+    row->addWidget(grandTotalMark_);
+    return row;
+}
+
+QLayout *TillobarPane::makeSettingsRow()
+{
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(2, 0, 2, 0);
+    row->setSpacing(4);
+    places_ = captioned<QComboBox>(QStringLiteral("小数位数"), QStringLiteral("Combo_Accounting_小数位数"), row, this);
+    places_->setToolTip(QStringLiteral("结果保留的小数位数；F 为不限"));
+    for (const std::optional<int> &places : kPlaceChoices)
+        places_->addItem(places ? QString::number(*places) : QStringLiteral("F"));
+    places_->setCurrentIndex(kDefaultPlaces);
+    row->addSpacing(6);
+    rounding_ = captioned<QComboBox>(QStringLiteral("舍入方式"), QStringLiteral("Combo_Accounting_舍入方式"), row, this);
+    rounding_->setToolTip(QStringLiteral("结果按小数位数舍入的方式"));
+    for (const QString &name : kRoundingNames)
+        rounding_->addItem(name);
+    for (QComboBox *selector : {places_, rounding_})
+        connect(selector, &QComboBox::currentIndexChanged, this, &TillobarPane::applyFormat);
+    row->addStretch(1);
+
+    taxRate_ = captioned<QLineEdit>(QStringLiteral("税率"), QStringLiteral("Text_Accounting_税率"), row, this);
+    taxRate_->setText(QString::number(kDefaultTaxRate));
+    taxRate_->setToolTip(QStringLiteral("税前、税后所用的税率（%），0 至 100"));
+    taxRate_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    taxRate_->setFixedWidth(kTaxRateWidth);
+    // 0 to 100 with up to four decimals; what cannot become such a rate is refused as typed
+    taxRate_->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral(R"(100(\.0{0,4})?|[0-9]{0,2}(\.[0-9]{0,4})?)")), taxRate_));
+    taxRate_->installEventFilter(this);
+    connect(taxRate_, &QLineEdit::textChanged, this, [this](const QString &text) { calc_.setTaxRate(text); });
+    row->addWidget(new QLabel(QStringLiteral("%"), this));
+    return row;
+}
+
+QLayout *TillobarPane::makeTape()
+{
+    auto *title = new QLabel(heading(QStringLiteral("记录")), this);
+    title->setObjectName(QStringLiteral("Label_Accounting_记录"));
+    title->setStyleSheet(QStringLiteral("color: #066cd2;"));
+    tape_ = new panekit::Tape(QStringLiteral("List_Accounting_记录"), QStringLiteral("记录"),
+                              DeskCalculator::kTapeLines, panekit::Tape::Order::NewestLast, this);
+    tape_->setFixedWidth(kTapeWidth);
+    tape_->setToolTip(QStringLiteral("每次输入与结果"));
+    tape_->installEventFilter(this);
+    QPushButton *copy = makeButton(QStringLiteral("Command_Accounting_复制记录"), QStringLiteral("复制记录"),
+                                   QStringLiteral("把整个记录复制到剪贴板"));
+    connect(copy, &QPushButton::clicked, this, &TillobarPane::copyTape);
+    auto *column = new QVBoxLayout;
+    column->addWidget(title);
+    column->addWidget(tape_, 1);
+    column->addWidget(copy);
+    return column;
+}
+
+QPushButton *TillobarPane::makeButton(const QString &name, const QString &caption, const QString &toolTip)
+{
+    auto *button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setAccessibleName(caption);
+    button->setToolTip(toolTip);
+    button->setAutoDefault(false);
+    button->setProperty("keyRole", QStringLiteral("memory")); // a quiet link-like button
+    button->setFixedHeight(kSmallButtonHeight);
+    button->installEventFilter(this);
+    return button;
+}
+
+void TillobarPane::pressKey(const QString &caption)
+{
+    const panekit::KeySpec *spec = keys_->spec(caption);
+    if (!spec)
+        return;
+    const QString keySound = QString::fromUtf16(spec->sound) + QStringLiteral(".wav");
+    if (spec->code == kReadCapital) {
+        voice_.say(QStringList{keySound} + capitalSounds(calc_.capitalLine()));
+        return;
+    }
+    const Key key = Key(spec->code);
+    calc_.press(key);
+    refresh();
+    speak(keySound, key == Key::Equals && calc_.finished());
+}
+
+void TillobarPane::copyAmount()
+{
+    QGuiApplication::clipboard()->setText(calc_.amountLine());
+}
+
+void TillobarPane::copyCapital()
+{
+    QGuiApplication::clipboard()->setText(calc_.capitalLine());
+    voice_.play(kCopySound);
+}
+
+void TillobarPane::copyTape()
+{
+    QGuiApplication::clipboard()->setText(calc_.tapeText());
+    voice_.play(kCopySound);
+}
+
+void TillobarPane::applyFormat()
+{
+    const auto rounding = panekit::Rounding(rounding_->currentIndex());
+    const std::optional<int> places = kPlaceChoices[places_->currentIndex()];
+    rounding_->setEnabled(places.has_value()); // floating results are not rounded
+    calc_.setFormat({places, rounding});
+    refresh();
+}
+
+// The key's recording; then a message, or the result after "=", when results
+// are read aloud.
+void TillobarPane::speak(const QString &keySound, bool readResult)
+{
+    QStringList files{keySound};
+    if (reading_->isChecked()) {
+        if (!calc_.message().isEmpty())
+            files << calc_.message() + QStringLiteral(".wav");
+        else if (readResult)
+            files << panekit::readingSounds(calc_.spokenAmount());
+    }
+    if (files.size() == 1)
+        voice_.play(keySound);
+    else
+        voice_.say(files);
+}
+
+void TillobarPane::refresh()
+{
+    result_->showText(calc_.resultLine());
+    capital_->showText(calc_.capitalLine());
+    items_->setText(QString::number(calc_.itemCount()));
+    memoryMark_->setVisible(calc_.hasMemory());
+    grandTotalMark_->setVisible(calc_.hasGrandTotal());
+    for (const char16_t *caption : {u"MC", u"MR"})
+        keys_->key(QString::fromUtf16(caption))->setEnabled(calc_.hasMemory());
+    showTape();
+}
+
+// Brings the tape list up to the calculator's tape: the last line shown may
+// have been rewritten (an operator replaced), new lines follow it.
+void TillobarPane::showTape()
+{
+    const std::deque<QString> &lines = calc_.tape();
+    const qint64 written = calc_.tapeLinesWritten();
+    const qint64 first = written - qint64(lines.size()); // the number of lines.front()
+    if (tapeLinesShown_ > first && tape_->count() > 0) {
+        QListWidgetItem *last = tape_->item(tape_->count() - 1);
+        const QString &now = lines[size_t(tapeLinesShown_ - 1 - first)];
+        if (last->text() != now) {
+            last->setText(now);
+            last->setToolTip(now);
+        }
+    }
+    for (qint64 n = std::max(tapeLinesShown_, first); n < written; ++n) {
+        tape_->add(lines[size_t(n - first)]);
+        tape_->item(tape_->count() - 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    tapeLinesShown_ = written;
+}
+
+bool TillobarPane::handleKey(const QKeyEvent &e)
+{
+    if (e.matches(QKeySequence::Copy)) {
+        copyAmount();
+        return true;
+    }
+    QString caption = panekit::captionFor(e, panekit::commonKeys());
+    if (caption.isEmpty())
+        caption = panekit::captionFor(e, kPaneKeys);
+    if (caption.isEmpty())
+        return false;
+    keys_->flash(caption);
+    pressKey(caption);
+    return true;
+}
+
+void TillobarPane::keyPressEvent(QKeyEvent *e)
+{
+    if (!handleKey(*e))
+        QWidget::keyPressEvent(e);
+}
+
+// The keys, the display lines and the tape pass the calculator's keys on (a
+// key shown down would take Escape for itself), but keep what they need:
+// Space presses a key, a selection is copied, the tape is scrolled. The tax
+// rate field keeps its keys; Enter or Escape there hands the keyboard back.
+bool TillobarPane::eventFilter(QObject *watched, QEvent *e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    const auto &key = static_cast<const QKeyEvent &>(*e);
+    if (watched == taxRate_) {
+        const bool done = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Escape;
+        if (done)
+            setFocus();
+        return done;
+    }
+    if (isNavigationKey(key.key()))
+        return false;
+    const auto *line = qobject_cast<QLineEdit *>(watched);
+    if (line && line->hasSelectedText() && key.matches(QKeySequence::Copy))
+        return false;
+    if (qobject_cast<QPushButton *>(watched) && key.key() == Qt::Key_Space)
+        return false;
+    return handleKey(key);
+}
+
+} // namespace 财会计算

@@ -1,0 +1,200 @@
+// The advertising strip with the real browser module, against pages served
+// on 127.0.0.1 that try what a hostile page would. Runs on a virtual X
+// display (the web engine needs one).
+#include "app/AdStrip.h"
+#include "support/LocalSite.h"
+#include "support/QtPrinters.h"
+
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace {
+
+const QString kAdPath = "/ad/201072634_1.html";
+
+// The page reports what it managed through requests for /report?what=result.
+const QByteArray kReport = "function report(what, result) { fetch('/report?' + what + '=' + result); }\n";
+
+class AdPageTest : public ::testing::Test {
+protected:
+    AdPageTest()
+    {
+        window.resize(695, 200);
+        strip = new AdStrip(&window);
+        strip->setGeometry(0, 0, 695, 59);
+        strip->onOpenLink = [this](const QUrl &page) { opened << page; };
+        field = new QLineEdit(&window);
+        field->setGeometry(10, 100, 120, 24);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
+    }
+
+    // Shows the page in the strip, as the program does after its first paint.
+    void load(const QByteArray &body, int status = 200)
+    {
+        site.setPage(kAdPath, {status, body});
+        自定义方法::ShowAdPage(*strip, QUrl(site.url(kAdPath)));
+        strip->createBrowser(qEnvironmentVariable("TESSARO_APP_DIR"));
+        ASSERT_TRUE(strip->hasBrowser()) << "no browser module";
+    }
+
+    bool waitForPage() { return QTest::qWaitFor([&] { return strip->showsPage(); }, 30000); }
+    bool waitForRequest(const QString &path)
+    {
+        return QTest::qWaitFor([&] { return site.paths().contains(path); }, 30000);
+    }
+
+    // The page's surface, where the user's clicks go.
+    QWidget *pageSurface() const
+    {
+        auto *view = strip->findChild<QWidget *>("WebBrowser_AD_View");
+        return view ? view->focusProxy() : nullptr;
+    }
+
+    void click(QPoint at)
+    {
+        QWidget *surface = pageSurface();
+        ASSERT_NE(surface, nullptr);
+        QTest::mouseMove(surface, at);
+    QTest::qWait(200);
+    QTest::mousePress(surface, Qt::LeftButton, {}, at);
+    QTest::qWait(50);
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, at);
+    }
+
+    QStringList reports() const { return site.paths().filter("/report?"); }
+
+    QList<QWidget *> otherWindowsShown() const
+    {
+        QList<QWidget *> shown;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != &window && w->isVisible())
+                shown << w;
+        return shown;
+    }
+
+    LocalSite site;
+    LocalSite elsewhere; // another port: another site
+    QWidget window;
+    AdStrip *strip = nullptr;
+    QLineEdit *field = nullptr;
+    QList<QUrl> opened;
+};
+
+// A page of one colour that is far larger than the strip.
+const QByteArray kLargePage = "<html><body style='margin:0;background:#f0f'>"
+                              "<div style='width:3000px;height:3000px'></div></body></html>";
+
+TEST_F(AdPageTest, ThePageReplacesTheBannerOnceLoadedWithoutScrollBars)
+{
+    load(kLargePage);
+    ASSERT_TRUE(waitForPage());
+    QTest::qWait(500); // painted
+    const QImage shown = strip->grab().toImage();
+    for (const QPoint at : {QPoint(347, 29), QPoint(690, 29), QPoint(347, 55), QPoint(690, 55)})
+        EXPECT_EQ(shown.pixelColor(at), QColor(Qt::magenta)) << at.x() << "," << at.y();
+}
+
+TEST_F(AdPageTest, AnErrorPageOfTheServerLeavesTheBanner)
+{
+    load(kLargePage, 404);
+    ASSERT_TRUE(waitForRequest(kAdPath));
+    QTest::qWait(2000);
+    EXPECT_FALSE(strip->showsPage());
+}
+
+// Everything at once, with no user about: dialogs in a loop, new windows,
+// clicks on links, going elsewhere, asking for permissions, the clipboard
+// and local files, and taking the keyboard.
+TEST_F(AdPageTest, AHostilePageGetsNothingAndTheWindowStaysTheUsers)
+{
+    const QByteArray away = elsewhere.url("/away").toUtf8();
+    load("<html><body style='margin:0;background:#f0f'><input id=i><a id=l href='" + away + "'>x</a><script>" + kReport
+         + "navigator.geolocation.getCurrentPosition(() => report('geo', 'granted'), () => report('geo', 'denied'));\n"
+           "Notification.requestPermission().then(p => report('notifications', p));\n"
+           "navigator.clipboard.readText().then(() => report('clipboard', 'read'), () => report('clipboard', 'denied'));\n"
+           "fetch('file:///etc/hostname').then(() => report('file', 'read'), () => report('file', 'denied'));\n"
+           "setInterval(() => { alert('a'); confirm('c'); prompt('p'); }, 20);\n"
+           "setInterval(() => { window.open('" + away + "'); document.getElementById('l').click(); }, 50);\n"
+           "setInterval(() => { window.focus(); document.getElementById('i').focus(); }, 50);\n"
+           "setTimeout(() => { location.href = '" + away + "'; }, 300);\n"
+           "</script></body></html>");
+    ASSERT_TRUE(waitForPage());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reports().size() >= 4; }, 30000)) << reports().join(' ').toStdString();
+    QTest::qWait(1500);
+
+    QStringList got = reports();
+    got.sort();
+    EXPECT_EQ(got, QStringList({"/report?clipboard=denied", "/report?file=denied", "/report?geo=denied",
+                                "/report?notifications=denied"}));
+    EXPECT_TRUE(opened.isEmpty()) << opened.size();
+    EXPECT_TRUE(elsewhere.paths().isEmpty()) << elsewhere.paths().join(' ').toStdString();
+    EXPECT_TRUE(otherWindowsShown().isEmpty());
+    EXPECT_TRUE(strip->showsPage());
+    EXPECT_EQ(QApplication::focusWidget(), field);
+}
+
+struct LinkCase {
+    const char *name;
+    const char *target; // the link's target attribute
+};
+
+void PrintTo(const LinkCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class AdPageLink : public AdPageTest, public ::testing::WithParamInterface<LinkCase> {};
+
+// A click of the user's on a link opens it with the browser program, once
+// (the page's own window.open after the click opens nothing more); the strip
+// stays on its page, and the page's wish to keep the user from leaving
+// raises no dialog.
+TEST_P(AdPageLink, TheUsersClickOpensTheLinkWithTheBrowserProgram)
+{
+    const QByteArray target = elsewhere.url("/offer").toUtf8();
+    load("<html><body style='margin:0'><a href='" + target + "' target='" + GetParam().target
+         + "' style='display:block;width:695px;height:59px;background:#f0f'>offer</a><script>" + kReport
+         + "window.onbeforeunload = e => { e.preventDefault(); e.returnValue = 'stay'; };\n"
+           "document.body.addEventListener('click', () => setTimeout(() => {\n"
+           "  window.open('" + target + "'); report('clicked', 1); }, 100));\n"
+           "report('ready', 1);</script></body></html>");
+    ASSERT_TRUE(waitForPage());
+    ASSERT_TRUE(waitForRequest("/report?ready=1"));
+    click({347, 29});
+    ASSERT_TRUE(waitForRequest("/report?clicked=1"));
+    QTest::qWait(1000);
+
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(target)});
+    EXPECT_TRUE(elsewhere.paths().isEmpty()) << elsewhere.paths().join(' ').toStdString();
+    EXPECT_TRUE(otherWindowsShown().isEmpty());
+    EXPECT_TRUE(strip->showsPage());
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, AdPageLink,
+                         ::testing::Values(LinkCase{"SameWindow", "_self"}, LinkCase{"NewWindow", "_blank"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(AdPageTest, ChoosersTheUserClicksOpenNoDialog)
+{
+    load("<html><body style='margin:0'>"
+         "<input type=file style='position:absolute;left:0;top:0;width:340px;height:59px'>"
+         "<input type=color style='position:absolute;left:350px;top:0;width:340px;height:59px'>"
+         "<script>" + kReport + "report('ready', 1);</script></body></html>");
+    ASSERT_TRUE(waitForPage());
+    ASSERT_TRUE(waitForRequest("/report?ready=1"));
+    click({170, 29});
+    QTest::qWait(1000);
+    EXPECT_TRUE(otherWindowsShown().isEmpty());
+    click({520, 29});
+    QTest::qWait(1000);
+    EXPECT_TRUE(otherWindowsShown().isEmpty());
+}
+
+} // namespace

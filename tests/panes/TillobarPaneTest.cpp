@@ -1,0 +1,369 @@
+// The accounting calculator's pane: names, keys, selectors, the tax rate
+// field, the capital form and its copy, the tape and its copy, keyboard,
+// voice and layout inside a host panel of the window's size.
+#include "entry/PaneVoiceBridge.h"
+#include "support/QtPrinters.h"
+#include "support/RecordingVoice.h"
+#include "tillobar/TillobarPane.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using 财会计算::TillobarPane;
+
+namespace {
+
+const char16_t *const kKeyCaptions[] = {
+    u"0", u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9", u"00", u".", u"+", u"−", u"×", u"÷", u"=",
+    u"%", u"±", u"C", u"CE", u"⌫", u"GT", u"M+", u"M−", u"MR", u"MC", u"税前", u"税后", u"成本", u"售价",
+    u"利润率", u"读大写", u"复制大写", u"复制记录",
+};
+
+class TillobarPaneTest : public testing::Test {
+protected:
+    TillobarPaneTest() : bridge(voice, dir.path(), nullptr)
+    {
+        QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+        font.setPixelSize(12);
+        window.setFont(font);
+        window.resize(695, 567);
+        panel->setGeometry(130, 74, 553, 483);
+        bridge.hangOn(panel);
+        pane = new TillobarPane(panel);
+        pane->setGeometry(panel->rect());
+        window.show();
+    }
+
+    template <class T> T *named(const QString &accessibleName)
+    {
+        for (T *w : pane->findChildren<T *>())
+            if (w->accessibleName() == accessibleName)
+                return w;
+        return nullptr;
+    }
+    QPushButton *key(const QString &caption) { return named<QPushButton>(caption); }
+    QString result() { return named<QLineEdit>("结果")->text(); }
+    QString capital() { return named<QLineEdit>("人民币大写")->text(); }
+    QListWidget *tape() { return named<QListWidget>("记录"); }
+    QComboBox *places() { return named<QComboBox>("小数位数"); }
+    QComboBox *rounding() { return named<QComboBox>("舍入方式"); }
+    QLineEdit *taxRate() { return named<QLineEdit>("税率"); }
+    QCheckBox *reading() { return named<QCheckBox>("朗读"); }
+    QStringList tapeLines()
+    {
+        QStringList lines;
+        for (int i = 0; i < tape()->count(); ++i)
+            lines << tape()->item(i)->text();
+        return lines;
+    }
+
+    // "12 + 3 =": each word a key's caption; a word of digits clicks them one by one.
+    void click(const char *keys)
+    {
+        for (const QString &word : QString::fromUtf8(keys).split(u' ', Qt::SkipEmptyParts)) {
+            const QStringList captions = key(word) ? QStringList{word} : word.split(QString(), Qt::SkipEmptyParts);
+            for (const QString &caption : captions) {
+                ASSERT_NE(key(caption), nullptr) << caption.toStdString();
+                QTest::mouseClick(key(caption), Qt::LeftButton);
+            }
+        }
+    }
+    bool readingDone()
+    {
+        return QTest::qWaitFor([&] { return voice.played.size() > 0 && !readingPending(); }, 3000);
+    }
+    bool readingPending()
+    {
+        const int before = int(voice.played.size());
+        QTest::qWait(120);
+        return voice.played.size() != before;
+    }
+
+    QTemporaryDir dir;
+    RecordingVoice voice;
+    PaneVoiceBridge bridge;
+    QWidget window;
+    QWidget *panel = new QWidget(&window);
+    TillobarPane *pane = nullptr;
+};
+
+TEST_F(TillobarPaneTest, EveryControlHasItsAccessibleName)
+{
+    for (const char16_t *caption : kKeyCaptions) {
+        QPushButton *k = key(QString::fromUtf16(caption));
+        ASSERT_NE(k, nullptr) << QString::fromUtf16(caption).toStdString();
+        EXPECT_EQ(k->text(), QString::fromUtf16(caption));
+    }
+    EXPECT_EQ(pane->findChildren<QPushButton *>().size(), std::size(kKeyCaptions));
+    for (const char *name : {"结果", "人民币大写", "项数"}) {
+        QLineEdit *line = named<QLineEdit>(name);
+        ASSERT_NE(line, nullptr) << name;
+        EXPECT_TRUE(line->isReadOnly()) << name;
+    }
+    EXPECT_EQ(result(), "0");
+    EXPECT_EQ(capital(), "零元整") << "the capital numerals alone, no 人民币 before them";
+    ASSERT_NE(tape(), nullptr);
+    ASSERT_NE(taxRate(), nullptr);
+    EXPECT_FALSE(taxRate()->isReadOnly());
+    EXPECT_EQ(taxRate()->text(), "13");
+    ASSERT_NE(reading(), nullptr);
+    EXPECT_TRUE(reading()->isChecked());
+
+    ASSERT_NE(places(), nullptr);
+    ASSERT_NE(rounding(), nullptr);
+    EXPECT_EQ(places()->currentText(), "2");
+    EXPECT_EQ(rounding()->currentText(), "四舍五入");
+    QStringList placeItems, roundingItems;
+    for (int i = 0; i < places()->count(); ++i)
+        placeItems << places()->itemText(i);
+    for (int i = 0; i < rounding()->count(); ++i)
+        roundingItems << rounding()->itemText(i);
+    EXPECT_EQ(placeItems, (QStringList{"0", "2", "4", "F"}));
+    EXPECT_EQ(roundingItems, (QStringList{"四舍五入", "进位", "舍去"}));
+
+    // A screen reader names a list box or a field by the caption before it.
+    for (QWidget *labelled : {static_cast<QWidget *>(places()), static_cast<QWidget *>(rounding()),
+                              static_cast<QWidget *>(taxRate())}) {
+        const auto labels = pane->findChildren<QLabel *>();
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](QLabel *l) {
+            return l->buddy() == labelled && l->text() == labelled->accessibleName();
+        })) << labelled->accessibleName().toStdString();
+    }
+}
+
+TEST_F(TillobarPaneTest, KeysShowTheAmountItsCapitalFormAndTheCount)
+{
+    click("107000.53");
+    EXPECT_EQ(result(), "107,000.53");
+    EXPECT_EQ(capital(), "壹拾万零柒仟元零伍角叁分");
+    click("+ 1 +");
+    EXPECT_EQ(result(), "107,001.53");
+    EXPECT_EQ(named<QLineEdit>("项数")->text(), "2");
+    click("2 ± =");
+    EXPECT_EQ(result(), "106,999.53");
+    EXPECT_EQ(named<QLineEdit>("项数")->text(), "3");
+    click("÷ 0 =");
+    EXPECT_EQ(result(), "除数不能为零");
+    EXPECT_EQ(capital(), "零元整") << "the divisor typed stays the amount";
+    click("⌫ 2 =");
+    EXPECT_EQ(result(), "53,499.77");
+    EXPECT_EQ(capital(), "伍万叁仟肆佰玖拾玖元柒角柒分");
+    click("× 100000000 =");
+    EXPECT_EQ(result(), "5,349,977,000,000.00");
+    EXPECT_EQ(capital(), "金额过大");
+}
+
+TEST_F(TillobarPaneTest, TheSelectorsActOnEveryShownResult)
+{
+    click("1 ÷ 8 =");
+    EXPECT_EQ(result(), "0.13");
+    EXPECT_EQ(capital(), "壹角叁分");
+    rounding()->setCurrentIndex(2); // 舍去
+    EXPECT_EQ(result(), "0.12");
+    EXPECT_EQ(capital(), "壹角贰分") << "the capital form of the amount as shown";
+    places()->setCurrentIndex(2); // 4
+    EXPECT_EQ(result(), "0.1250");
+    places()->setCurrentIndex(3); // F
+    EXPECT_EQ(result(), "0.125");
+    EXPECT_FALSE(rounding()->isEnabled()) << "floating results are not rounded";
+    EXPECT_EQ(capital(), "壹角叁分") << "half up to fen";
+    places()->setCurrentIndex(0);
+    EXPECT_TRUE(rounding()->isEnabled());
+    click("+ 1234567.5 =");
+    EXPECT_EQ(result(), "1,234,567");
+}
+
+TEST_F(TillobarPaneTest, TheTaxRateFieldTakesZeroToAHundred)
+{
+    click("100 税后");
+    EXPECT_EQ(result(), "113.00");
+
+    taxRate()->selectAll();
+    QTest::keyClicks(taxRate(), "6");
+    EXPECT_EQ(taxRate()->text(), "6");
+    click("C 100 税后");
+    EXPECT_EQ(result(), "106.00");
+
+    taxRate()->selectAll();
+    QTest::keyClicks(taxRate(), "150a.255");
+    EXPECT_EQ(taxRate()->text(), "15.255") << "what cannot become a rate is refused as typed";
+    taxRate()->selectAll();
+    QTest::keyClicks(taxRate(), "100.5");
+    EXPECT_EQ(taxRate()->text(), "100.");
+
+    taxRate()->clear();
+    click("C 100 税后");
+    EXPECT_EQ(result(), "请输入0至100的税率");
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    taxRate()->setFocus();
+    QTest::keyClicks(taxRate(), "3");
+    QTest::keyClick(taxRate(), Qt::Key_Return);
+    EXPECT_TRUE(pane->hasFocus()) << "Enter hands the keyboard back";
+    EXPECT_EQ(result(), "请输入0至100的税率") << "Enter in the field is no key of the calculator";
+    click("税后");
+    EXPECT_EQ(result(), "103.00");
+}
+
+TEST_F(TillobarPaneTest, TheTapeListsEveryEntryAndResultAndCopiesWhole)
+{
+    click("1234.5 + 56 − × 2 = 100 税后");
+    EXPECT_EQ(tapeLines(), (QStringList{"1,234.50 +", "56.00 ×", "2.00", "= 2,581.00", "100.00", "税额(13%) 13.00",
+                                        "税后 113.00"}));
+    click("复制记录");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), tapeLines().join(u'\n'));
+    click("复制大写");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "壹佰壹拾叁元整");
+    QTest::keyClick(pane, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "113.00");
+}
+
+TEST_F(TillobarPaneTest, TheMarksFollowMemoryAndGrandTotal)
+{
+    auto *memory = named<QLabel>("记忆");
+    auto *grandTotal = named<QLabel>("总计");
+    ASSERT_TRUE(memory && grandTotal);
+    EXPECT_FALSE(memory->isVisible());
+    EXPECT_FALSE(grandTotal->isVisible());
+    EXPECT_FALSE(key("MR")->isEnabled());
+    click("3 × 4 M+");
+    EXPECT_TRUE(memory->isVisible());
+    EXPECT_TRUE(grandTotal->isVisible());
+    EXPECT_TRUE(key("MR")->isEnabled());
+    click("C");
+    EXPECT_TRUE(memory->isVisible());
+    EXPECT_FALSE(grandTotal->isVisible());
+    click("MR");
+    EXPECT_EQ(result(), "12.00");
+}
+
+TEST_F(TillobarPaneTest, TheKeyboardWorksWhereverTheFocusIsInThePane)
+{
+    const struct {
+        const char *what;
+        QWidget *target;
+    } targets[] = {
+        {"pane", pane},
+        {"result line", named<QLineEdit>("结果")},
+        {"capital line", named<QLineEdit>("人民币大写")},
+        {"tape", tape()},
+        {"a key", key("7")},
+        {"a copy button", key("复制记录")},
+    };
+    for (const auto &t : targets) {
+        SCOPED_TRACE(t.what);
+        QTest::keyClicks(t.target, "12+3*2");
+        EXPECT_EQ(result(), "2");
+        QTest::keyClick(t.target, Qt::Key_Return);
+        EXPECT_EQ(result(), "30.00");
+        QTest::keyClicks(t.target, "9/4");
+        QTest::keyClick(t.target, Qt::Key_Backspace);
+        QTest::keyClicks(t.target, "8-");
+        EXPECT_EQ(result(), "1.13");
+        QTest::keyClick(t.target, Qt::Key_Escape);
+        EXPECT_EQ(result(), "0");
+        QTest::keyClicks(t.target, "5+7");
+        QTest::keyClick(t.target, Qt::Key_Delete);
+        QTest::keyClicks(t.target, "2=");
+        EXPECT_EQ(result(), "7.00");
+        QTest::keyClick(t.target, Qt::Key_Escape);
+    }
+}
+
+TEST_F(TillobarPaneTest, KeysAreHeardEqualsReadsTheResultAndReadCapitalTheCapitalForm)
+{
+    click("7 + 8 =");
+    ASSERT_TRUE(readingDone());
+    EXPECT_EQ(voice.played, (QStringList{"7.wav", "加.wav", "8.wav", "等于.wav", "十.wav", "5.wav"}));
+
+    voice.played.clear();
+    click("00 . − × ÷ % ± C CE ⌫ GT M+ M− MR MC 税前 税后 成本 售价 利润率 复制大写 复制记录");
+    EXPECT_EQ(voice.played,
+              (QStringList{"00.wav", "点.wav", "减.wav", "乘.wav", "除.wav", "百分比.wav", "正负.wav", "清除.wav",
+                           "归零.wav", "退位.wav", "总计.wav", "记忆加.wav", "记忆减.wav", "记忆读取.wav",
+                           "记忆清除.wav", "税前.wav", "税后.wav", "成本.wav", "售价.wav", "利润率.wav", "复制.wav",
+                           "复制.wav"}));
+
+    reading()->click();
+    voice.played.clear();
+    click("C 1680.32 读大写");
+    ASSERT_TRUE(readingDone());
+    EXPECT_EQ(voice.played.mid(voice.played.indexOf("读大写.wav")),
+              (QStringList{"读大写.wav", "1.wav", "千.wav", "6.wav", "百.wav", "8.wav", "十.wav", "元.wav", "0.wav",
+                           "3.wav", "角.wav", "2.wav", "分.wav"}))
+        << "read on request even while results are not";
+}
+
+TEST_F(TillobarPaneTest, AMessageIsReadAloud)
+{
+    click("80 成本 100");
+    voice.played.clear();
+    click("利润率");
+    ASSERT_TRUE(readingDone());
+    EXPECT_EQ(voice.played, (QStringList{"利润率.wav", "利润率须小于100%.wav"}));
+}
+
+TEST_F(TillobarPaneTest, EveryRecordingThePaneAsksForExists)
+{
+    QStringList heard;
+    // Each reading to its end: the next key would cut it short.
+    const auto listen = [&](const char *keys) {
+        voice.played.clear();
+        click(keys);
+        ASSERT_TRUE(readingDone()) << keys;
+        heard << voice.played;
+    };
+    for (const char *keys : {"1234567890.12 ± 读大写", "C 100 读大写", "C 1000000000000 读大写", "C 5 ÷ 0 =",
+                             "C 80 成本 0 售价", "C 80 成本 100 利润率", "C 123 + 4567.89 ="})
+        listen(keys);
+    taxRate()->clear();
+    listen("C 税后");
+    voice.played.clear();
+    for (const char16_t *caption : kKeyCaptions)
+        QTest::mouseClick(key(QString::fromUtf16(caption)), Qt::LeftButton);
+    heard << voice.played;
+    heard.removeDuplicates();
+    // 34 keys' recordings, 十 百 千 万 亿 元 角 分 整 负, and 5 messages
+    EXPECT_EQ(heard.size(), 49);
+    for (const QString &file : heard)
+        EXPECT_TRUE(QFileInfo::exists(QStringLiteral(TESSARO_SOUND_DIR "/") + file)) << file.toStdString();
+}
+
+TEST_F(TillobarPaneTest, KeysFitThePanelWithoutOverlapInTheWindowsFont)
+{
+    EXPECT_EQ(pane->font().family(), window.font().family());
+    QList<QRect> placed;
+    for (QPushButton *k : pane->findChildren<QPushButton *>()) {
+        const QRect r(k->mapTo(pane, QPoint(0, 0)), k->size());
+        SCOPED_TRACE(k->text().toStdString());
+        EXPECT_TRUE(pane->rect().contains(r));
+        EXPECT_TRUE(k->isVisible());
+        EXPECT_GE(r.height(), 22);
+        EXPECT_GE(r.width(), k->fontMetrics().horizontalAdvance(k->text()));
+        for (const QRect &other : placed)
+            EXPECT_FALSE(r.intersects(other));
+        placed << r;
+    }
+    for (const char *name : {"结果", "人民币大写", "记录", "小数位数", "舍入方式", "税率", "项数", "朗读"}) {
+        auto *w = named<QWidget>(name);
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_TRUE(pane->rect().contains(QRect(w->mapTo(pane, QPoint(0, 0)), w->size()))) << name;
+        EXPECT_GE(w->width(), w->minimumSizeHint().width()) << name;
+    }
+    click("999999999999.99");
+    const QLineEdit *line = named<QLineEdit>("人民币大写");
+    EXPECT_LE(line->fontMetrics().horizontalAdvance(capital()), line->contentsRect().width())
+        << "the longest capital form fits";
+}
+
+} // namespace

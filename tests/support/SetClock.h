@@ -1,0 +1,18 @@
+#pragma once
+// The clock reads what the test sets, until the object goes.
+#include "forms/Clock.h"
+
+#include <QDateTime>
+
+class SetClock {
+public:
+    explicit SetClock(QDateTime reading) : reading(std::move(reading))
+    {
+        forms::setClock([this] { return this->reading; });
+    }
+    ~SetClock() { forms::setClock({}); }
+    SetClock(const SetClock &) = delete;
+    SetClock &operator=(const SetClock &) = delete;
+
+    QDateTime reading;
+};
