@@ -173,6 +173,10 @@ void repolish(QWidget *w)
     w->style()->polish(w);
 }
 
+// What a column holds at least, so it keeps its width before a calculation:
+// 期数, 月供, 本金, 利息, 剩余本金.
+const char *const kColumnSamples[] = {"000", "00000.00", "00000.00", "0000.00", "000000.00"};
+
 // Each column as wide as its widest text, the header's included; the last
 // one takes what room is left.
 void fitColumns(QTableView *table)
@@ -180,7 +184,7 @@ void fitColumns(QTableView *table)
     const QAbstractItemModel *model = table->model();
     const QFontMetrics metrics(table->font());
     for (int c = 0; c < model->columnCount(); ++c) {
-        QString longest;
+        QString longest = QString::fromLatin1(kColumnSamples[c]);
         for (int r = 0; r < model->rowCount(); ++r) {
             const QString cell = model->index(r, c).data().toString();
             if (cell.size() > longest.size())
@@ -457,6 +461,7 @@ QWidget *MorvanePane::makeSchedule()
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setWordWrap(false);
     table_->installEventFilter(this);
+    fitColumns(table_);
     chart_ = new ScheduleChart(QStringLiteral("Chart_Loan_图表"), QStringLiteral("图表"), box);
 
     auto *views = new QTabWidget(box);
