@@ -44,11 +44,6 @@ const FieldSpec &spec(Field f)
     return kFields[size_t(f)];
 }
 
-QString nameOf(Field f)
-{
-    return QString::fromUtf16(spec(f).name);
-}
-
 // A value read from a field, or why it cannot be taken.
 struct Checked {
     Number value;
@@ -76,21 +71,21 @@ Checked number(const Request &q, Field f)
     if (!unit.isEmpty() && text.endsWith(unit))
         text.chop(unit.size());
     if (text.trimmed().isEmpty())
-        return refused(QStringLiteral("请输入%1").arg(nameOf(f)));
+        return refused(QStringLiteral("请输入%1").arg(fieldName(f)));
     const std::optional<Number> v = panekit::readNumber(text);
     if (!v)
-        return refused(QStringLiteral("%1须为数字").arg(nameOf(f)));
+        return refused(QStringLiteral("%1须为数字").arg(fieldName(f)));
     return {*v, {}};
 }
 
 Checked money(const Checked &n, Field f)
 {
     if (n.value <= 0)
-        return refused(QStringLiteral("%1须大于 0").arg(nameOf(f)));
+        return refused(QStringLiteral("%1须大于 0").arg(fieldName(f)));
     if (n.value > kMaxYuan)
-        return refused(QStringLiteral("%1不能超过 100 亿元").arg(nameOf(f)));
+        return refused(QStringLiteral("%1不能超过 100 亿元").arg(fieldName(f)));
     if (hasDecimalsBeyond(n.value, 2))
-        return refused(QStringLiteral("%1最多两位小数（精确到分）").arg(nameOf(f)));
+        return refused(QStringLiteral("%1最多两位小数（精确到分）").arg(fieldName(f)));
     return n;
 }
 
@@ -105,11 +100,11 @@ Checked share(const Checked &n)
 Checked rate(const Checked &n, Field f)
 {
     if (n.value < 0)
-        return refused(QStringLiteral("%1不能为负数").arg(nameOf(f)));
+        return refused(QStringLiteral("%1不能为负数").arg(fieldName(f)));
     if (n.value > kMaxRate)
-        return refused(QStringLiteral("%1不能超过 100%").arg(nameOf(f)));
+        return refused(QStringLiteral("%1不能超过 100%").arg(fieldName(f)));
     if (hasDecimalsBeyond(n.value, kRateDecimals))
-        return refused(QStringLiteral("%1最多四位小数").arg(nameOf(f)));
+        return refused(QStringLiteral("%1最多四位小数").arg(fieldName(f)));
     return n;
 }
 
@@ -319,7 +314,7 @@ MethodResult repay(const Terms &terms, Method method)
 
 QString fieldName(Field field)
 {
-    return nameOf(field);
+    return QString::fromUtf16(spec(field).name);
 }
 
 QString fieldUnit(Field field)
