@@ -349,7 +349,7 @@ void MorvanePane::addPrepayment(QGridLayout *grid)
     modes->setContentsMargins(0, 0, 0, 0);
     QRadioButton *shorten = option(QStringLiteral("缩短年限"), prepayMode_, int(PrepayMode::ShortenTerm), box);
     QRadioButton *lower = option(QStringLiteral("减少月供"), prepayMode_, int(PrepayMode::LowerPayment), box);
-    shorten->setToolTip(QStringLiteral("月供不变，提前还清"));
+    shorten->setToolTip(QStringLiteral("每月还款不变（等额本金为每月本金不变），期数缩短"));
     lower->setToolTip(QStringLiteral("期数不变，月供减少"));
     shorten->setChecked(true);
     modes->addWidget(shorten);
