@@ -374,4 +374,88 @@ TEST_F(PaneSlotTest, APaneGoneWithItsPanelCanBeBuiltElsewhere)
     EXPECT_EQ(builtIn(other).size(), 1);
 }
 
+// As the program starts: Init runs before the window shows, for panels
+// stacked at one spot, the one in front last.
+class PaneSlotAtStartTest : public testing::Test {
+protected:
+    PaneSlotAtStartTest()
+    {
+        builds = 0;
+        window.resize(700, 600);
+        for (QWidget *panel : {below, inFront})
+            panel->setGeometry(130, 74, 553, 483);
+        aside->setGeometry(0, 0, 120, 40);
+    }
+    QList<QWidget *> builtIn(QWidget *w) { return w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly); }
+    void showAndSettle()
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(20);
+    }
+
+    QWidget window;
+    QWidget *aside = new QWidget(&window); // under the others in stacking order, beside them on screen
+    QWidget *below = new QWidget(&window);
+    QWidget *inFront = new QWidget(&window);
+    panekit::PaneSlot slot{buildLabel};
+};
+
+TEST_F(PaneSlotAtStartTest, APanelInFrontGetsItsPaneAtOnce)
+{
+    EXPECT_EQ(slot.init(handleOf(inFront)), 1);
+    EXPECT_EQ(builtIn(inFront).size(), 1) << "it is in the window's first frame";
+}
+
+TEST_F(PaneSlotAtStartTest, APanelUnderAnotherGetsItsPaneRightAfterTheWindowFirstPaints)
+{
+    EXPECT_EQ(slot.init(handleOf(below)), 1);
+    EXPECT_EQ(builds, 0) << "nothing of it shows before the window does";
+    EXPECT_EQ(slot.init(handleOf(below)), 1) << "the pane is on its way";
+    EXPECT_EQ(slot.init(handleOf(inFront)), 0) << "one pane per library, built or not";
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([] { return builds == 1; }));
+    ASSERT_EQ(builtIn(below).size(), 1);
+    QWidget *pane = builtIn(below).front();
+    EXPECT_EQ(pane->geometry(), below->rect());
+    EXPECT_TRUE(pane->isVisible());
+    below->raise();
+    below->resize(600, 500);
+    EXPECT_EQ(pane->geometry(), QRect(0, 0, 600, 500)) << "it follows its panel";
+    QTest::qWait(20);
+    EXPECT_EQ(builds, 1);
+    EXPECT_TRUE(builtIn(inFront).isEmpty());
+}
+
+TEST_F(PaneSlotAtStartTest, APanelAsideOfTheOthersIsNotUnderThem)
+{
+    EXPECT_EQ(slot.init(handleOf(aside)), 1);
+    EXPECT_EQ(builds, 1);
+}
+
+TEST_F(PaneSlotAtStartTest, UnInitBeforeTheFirstPaintCallsTheBuildOff)
+{
+    ASSERT_EQ(slot.init(handleOf(below)), 1);
+    EXPECT_EQ(slot.unInit(), 1) << "the pane promised is taken down";
+    EXPECT_EQ(slot.unInit(), 0);
+    showAndSettle();
+    EXPECT_EQ(builds, 0);
+    EXPECT_TRUE(builtIn(below).isEmpty());
+
+    EXPECT_EQ(slot.init(handleOf(below)), 1);
+    EXPECT_EQ(builds, 1) << "with the window on screen the pane is built at once";
+}
+
+TEST_F(PaneSlotAtStartTest, APanelGoneBeforeTheFirstPaintLeavesTheSlotFree)
+{
+    ASSERT_EQ(slot.init(handleOf(below)), 1);
+    delete below;
+    showAndSettle();
+    EXPECT_EQ(builds, 0);
+    EXPECT_EQ(slot.unInit(), 0);
+    EXPECT_EQ(slot.init(handleOf(inFront)), 1);
+    EXPECT_EQ(builtIn(inFront).size(), 1);
+}
+
 } // namespace
