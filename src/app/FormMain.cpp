@@ -13,6 +13,7 @@
 #include "entry/PaneVoiceBridge.h"
 #include "forms/Controls.h"
 #include "forms/PictureBox.h"
+#include "forms/Stacking.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -120,7 +121,7 @@ void Form_Main::createPanels(Voice &voice)
             paneVoice->hangOn(panel);
         }
     }
-    panels_[kFrontTab]->raise();
+    forms::bringToFront(panels_[kFrontTab]);
 }
 
 // The event table: each event forwards to one procedure.

@@ -1,5 +1,7 @@
 #include "app/OutsideLibraries.h"
 
+#include "forms/Stacking.h"
+
 #include <QDir>
 #include <QWidget>
 
@@ -27,7 +29,7 @@ QFunctionPointer OutsideLibrary::entry(const char *name)
 
 int32_t windowHandle(QWidget *w)
 {
-    return static_cast<int32_t>(static_cast<uint32_t>(w->winId()));
+    return static_cast<int32_t>(static_cast<uint32_t>(forms::nativeWindow(w)));
 }
 
 PaneLibrary::PaneLibrary(const QString &appDir, const QString &name, QWidget *panel)

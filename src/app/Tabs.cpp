@@ -1,6 +1,7 @@
 #include "app/Tabs.h"
 
 #include "app/AppFolder.h"
+#include "forms/Stacking.h"
 
 #include <QPainter>
 
@@ -114,7 +115,7 @@ void TabColumn::SwitchTab(int index)
         pictures_[i]->setPicture(selected ? tabDown_ : tabNormal_);
         pictures_[i]->setMarked(selected && tabDown_.isNull());
         if (selected)
-            panels_[i]->raise();
+            forms::bringToFront(panels_[i]);
     }
 }
 

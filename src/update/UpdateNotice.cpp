@@ -53,6 +53,9 @@ QWidget *showUpdateNotice(QWidget *window, const Descriptor &descriptor, const Q
     notice->setObjectName(QStringLiteral("Frame_Update"));
     notice->setAttribute(Qt::WA_DeleteOnClose);
     notice->setAccessibleName(QStringLiteral("发现新版本"));
+    // It lies over the window's panels, which may be native windows; an alien
+    // notice would stay under them.
+    notice->setAttribute(Qt::WA_NativeWindow);
     notice->setStyleSheet(QStringLiteral("#Frame_Update { background: white; border: 1px solid #9dbfdf; }"));
 
     QLabel *title = addLabel(notice, "Label_Update_Title", QStringLiteral("发现新版本"));

@@ -308,6 +308,42 @@ TEST_F(ProgramTest, RunsAndClosesWithoutTheOutsideLibraries)
     EXPECT_TRUE(exitsCleanly(*program));
 }
 
+// The panel area as the user sees it: 553 by 483 px at 130,74 of the client area.
+QImage panelAreaOnScreen(x11::WindowId window)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(window, 130, 74, 553, 483).toImage();
+}
+
+// Every pixel the panels' back colour: a panel with nothing on it.
+bool isEmptyPanel(const QImage &area)
+{
+    const QColor back(0xfb, 0xfd, 0xfb);
+    for (int y = 0; y < area.height(); y += 3)
+        for (int x = 0; x < area.width(); x += 3)
+            if (area.pixelColor(x, y) != back)
+                return false;
+    return true;
+}
+
+// The panes' panels get native windows for their libraries to draw into; a
+// tab still brings its panel over them, and theirs back over it.
+TEST_F(ProgramTest, ATabBringsItsPanelOverThePanesPanelsAndBack)
+{
+    auto &f = prepare(kAllStandIns); // they draw nothing: 普通计算's panel stays empty
+    QProcess *program = f.start();
+    const auto window = f.waitForWindow(program);
+    ASSERT_NE(window, 0u) << "no window";
+    ASSERT_TRUE(waitUntil([&] { return isEmptyPanel(panelAreaOnScreen(window)); }, 10000)) << "普通计算 in front";
+
+    x11::click(window, 67, 184); // the tab 股票计算
+    EXPECT_TRUE(waitUntil([&] { return !isEmptyPanel(panelAreaOnScreen(window)); }, 10000)) << "股票计算 in front";
+    x11::click(window, 67, 94); // the tab 普通计算
+    EXPECT_TRUE(waitUntil([&] { return isEmptyPanel(panelAreaOnScreen(window)); }, 10000)) << "普通计算 in front again";
+
+    x11::closeLikeUser(window);
+    EXPECT_TRUE(exitsCleanly(*program));
+}
+
 // A program that writes its argument count, then each argument, one a line.
 void writeRecordingProgram(const QString &program, const QString &record)
 {
