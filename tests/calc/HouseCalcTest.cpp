@@ -116,6 +116,9 @@ const RefusedCase kRefusedCases[] = {
     {"FirstOfTwoPasted", {"20", "5元", "90", "2%"}, "请正确填写“预计购房支出”"},
     {"HexIsNoNumberHere", {"&H10", "3000", "90"}, "请正确填写“可用购房资金”"},
     {"FilledInBeforeWhole", {"20", "3000", "90", "2%", ""}, "请填写“契税税率”"},
+    // Begins with 1, but the whole text is 11 × 10^-400, which is 0: an area
+    // of 0 would divide the price by nothing.
+    {"WholeTextReadsAsZero", {"20", "3000", "1,1e-400"}, "请填写“预计房屋面积”"},
     // Beyond the double range: C = 10^309; 400 typed digits; T ÷ A × 100.
     {"CashTooLarge", {"1e305", "3000", "90"}, "输入数据太大，无法计算！"},
     {"FourHundredDigits", {"20", QString(400, u'9'), "90"}, "输入数据太大，无法计算！"},

@@ -109,9 +109,14 @@ void workOut(Run &run, QStringView term)
         if (missing(run, field))
             return run.say(fieldMessage(QStringLiteral("请填写“%1”"), field));
     // Only pasting gets past the key filter with more than digits and a point.
-    for (Field field : kInputs)
+    // A whole text can read as 0 where its leading number did not ("1,1e-400"):
+    // that is a zero input too, and an area of 0 would divide by nothing.
+    for (Field field : kInputs) {
         if (!run.numeric({field}))
             return run.say(fieldMessage(QStringLiteral("请正确填写“%1”"), field));
+        if (run.number(field) == 0)
+            return run.say(fieldMessage(QStringLiteral("请填写“%1”"), field));
+    }
     const auto results = ComputeHouseAffordability(run.number(Cash).value(), run.number(Monthly).value(),
                                                    periodsOf(term), run.number(Area).value(),
                                                    run.number(FundRatio).value(), run.number(DeedTaxRate).value());
