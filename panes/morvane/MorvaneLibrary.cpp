@@ -1,32 +1,9 @@
 // libMorvane: the mortgage calculator pane the program loads into its panel
 // 房贷计算. Init(window id of the panel) builds it there; UnInit takes it down.
 #include "MorvanePane.h"
-#include "kit/PaneSlot.h"
+#include "kit/PaneLibrary.h"
 
-#include <cstdint>
-
-namespace {
-
-QWidget *buildPane(QWidget *panel)
+QWidget *panekit::buildPane(QWidget *panel)
 {
     return new 房贷计算::MorvanePane(panel);
 }
-
-// The one pane this library draws; the C interface cannot carry it.
-panekit::PaneSlot slot(buildPane);
-
-} // namespace
-
-extern "C" {
-
-Q_DECL_EXPORT int32_t Init(int32_t windowHandle)
-{
-    return slot.init(windowHandle);
-}
-
-Q_DECL_EXPORT int32_t UnInit(void)
-{
-    return slot.unInit();
-}
-
-} // extern "C"
