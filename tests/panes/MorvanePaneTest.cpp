@@ -1,10 +1,9 @@
 // The mortgage calculator's pane inside a host panel of the window's size:
 // names, fields by loan type and mode, figures and schedule, problems beside
 // their fields, prepayment, voice, copy and CSV export.
-#include "entry/PaneVoiceBridge.h"
 #include "morvane/MorvanePane.h"
+#include "support/PaneWindow.h"
 #include "support/QtPrinters.h"
-#include "support/RecordingVoice.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,7 +20,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -35,32 +33,11 @@ const char *const kInputNames[] = {"贷款总额", "房屋总价", "贷款成数
 const char *const kFigureNames[] = {"等额本息月供", "等额本息总利息", "等额本息还款总额", "等额本金首月月供",
                                     "等额本金每月递减", "等额本金总利息", "等额本金还款总额"};
 
-class MorvanePaneTest : public testing::Test {
+class MorvanePaneTest : public testing::Test, public PaneWindow<MorvanePane> {
 protected:
-    MorvanePaneTest() : bridge(voice, dir.path(), nullptr)
-    {
-        QFont font(QStringLiteral("WenQuanYi Micro Hei"));
-        font.setPixelSize(12);
-        window.setFont(font);
-        window.resize(695, 567);
-        panel->setGeometry(130, 74, 553, 483);
-        bridge.hangOn(panel);
-        pane = new MorvanePane(panel);
-        pane->setGeometry(panel->rect());
-        window.show();
-    }
-
-    template <class T> T *named(const QString &accessibleName)
-    {
-        for (T *w : pane->findChildren<T *>())
-            if (w->accessibleName() == accessibleName)
-                return w;
-        return nullptr;
-    }
     QLineEdit *field(const char *name) { return named<QLineEdit>(QString::fromUtf8(name)); }
     QString shown(const char *name) { return field(name)->text(); }
     QComboBox *list(const char *name) { return named<QComboBox>(QString::fromUtf8(name)); }
-    QAbstractButton *button(const char *name) { return named<QAbstractButton>(QString::fromUtf8(name)); }
     QTableView *table() { return named<QTableView>(QStringLiteral("还款计划")); }
     QLabel *problemOf(const char *name)
     {
@@ -85,20 +62,7 @@ protected:
         QComboBox *l = list(listName);
         l->setCurrentIndex(l->findText(QString::fromUtf8(item)));
     }
-    // On the button's caption: a check box or option reacts there only.
-    void click(const char *name)
-    {
-        QAbstractButton *b = button(name);
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(std::min(b->width() / 2, 12), b->height() / 2));
-    }
     void workOut() { click("计算"); }
-
-    QTemporaryDir dir;
-    RecordingVoice voice;
-    PaneVoiceBridge bridge;
-    QWidget window;
-    QWidget *panel = new QWidget(&window);
-    MorvanePane *pane = nullptr;
 };
 
 TEST_F(MorvanePaneTest, EveryControlHasItsAccessibleNameAndCaption)
@@ -335,7 +299,7 @@ TEST_F(MorvanePaneTest, KeysAreHeardAndThePaymentIsReadAloud)
 
 TEST_F(MorvanePaneTest, CopiesTheScheduleOrTheRowsPicked)
 {
-    EXPECT_FALSE(button("复制")->isEnabled()) << "nothing to copy yet";
+    EXPECT_FALSE(named<QAbstractButton>("复制")->isEnabled()) << "nothing to copy yet";
     type("贷款总额", "1000000");
     workOut();
     click("复制");

@@ -1,111 +1,31 @@
-// The real libQuenster.so, loaded into a test window through its C interface
-// as the program loads it: built, taken down and built again.
-#include "entry/PaneVoiceBridge.h"
+// The real libQuenster.so through its C interface, as the program loads it:
+// its pane calculates through the program's voice, and one built again
+// starts afresh.
+#include "support/PaneLibrary.h"
 #include "support/QtPrinters.h"
-#include "support/RecordingVoice.h"
 
-#include <QLibrary>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-using Init = int32_t (*)(int32_t);
-using UnInit = int32_t (*)();
-
-int32_t handleOf(QWidget *w)
-{
-    return int32_t(uint32_t(w->winId()));
-}
-
-class QuensterLibraryTest : public testing::Test {
+class QuensterLibraryTest : public PaneLibraryTest {
 protected:
-    QuensterLibraryTest() : library(QStringLiteral(TESSARO_QUENSTER_LIBRARY)), bridge(voice, dir.path(), nullptr)
-    {
-        window.resize(695, 567);
-        panel->setGeometry(130, 74, 553, 483);
-        bridge.hangOn(panel);
-        window.show();
-        init = reinterpret_cast<Init>(library.resolve("Init"));
-        unInit = reinterpret_cast<UnInit>(library.resolve("UnInit"));
-    }
-    ~QuensterLibraryTest() override
-    {
-        if (unInit)
-            unInit();
-    }
-
-    QList<QWidget *> builtIn(QWidget *w) const { return w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly); }
-    template <class T> T *named(const QString &accessibleName) const
-    {
-        for (T *w : panel->findChildren<T *>())
-            if (w->accessibleName() == accessibleName)
-                return w;
-        return nullptr;
-    }
-
-    QLibrary library;
-    QTemporaryDir dir;
-    RecordingVoice voice;
-    PaneVoiceBridge bridge;
-    QWidget window;
-    QWidget *panel = new QWidget(&window);
-    QWidget *elsewhere = new QWidget(&window);
-    Init init = nullptr;
-    UnInit unInit = nullptr;
+    QuensterLibraryTest() : PaneLibraryTest(TESSARO_QUENSTER_LIBRARY) {}
 };
 
-TEST_F(QuensterLibraryTest, BuildsTearsDownAndBuildsAgain)
+TEST_F(QuensterLibraryTest, CalculatesAloudAndIsBuiltAgainAfresh)
 {
-    ASSERT_TRUE(init && unInit) << library.errorString().toStdString();
-
     ASSERT_NE(init(handleOf(panel)), 0);
-    ASSERT_EQ(builtIn(panel).size(), 1);
-    QWidget *pane = builtIn(panel).front();
-    EXPECT_EQ(pane->geometry(), panel->rect());
-    EXPECT_TRUE(pane->isVisible());
     ASSERT_NE(named<QLineEdit>("结果"), nullptr);
-
-    QTest::mouseClick(named<QPushButton>("7"), Qt::LeftButton);
-    QTest::mouseClick(named<QPushButton>("×"), Qt::LeftButton);
-    QTest::mouseClick(named<QPushButton>("6"), Qt::LeftButton);
-    QTest::mouseClick(named<QPushButton>("="), Qt::LeftButton);
+    click("7 × 6 =");
     EXPECT_EQ(named<QLineEdit>("结果")->text(), "42");
     EXPECT_EQ(voice.played.mid(0, 4), (QStringList{"7.wav", "乘.wav", "6.wav", "等于.wav"}))
         << "through the program's voice hung on the panel";
 
-    panel->resize(600, 520);
-    EXPECT_EQ(pane->geometry(), QRect(0, 0, 600, 520)) << "the pane follows its panel";
-
-    EXPECT_NE(init(handleOf(panel)), 0);
-    EXPECT_EQ(builtIn(panel).size(), 1) << "a second Init builds nothing more";
-
-    EXPECT_NE(unInit(), 0);
-    EXPECT_TRUE(builtIn(panel).isEmpty());
-    EXPECT_EQ(unInit(), 0) << "a second UnInit finds nothing to do";
-
+    ASSERT_NE(unInit(), 0);
     ASSERT_NE(init(handleOf(panel)), 0);
-    ASSERT_EQ(builtIn(panel).size(), 1);
     EXPECT_EQ(named<QLineEdit>("结果")->text(), "0") << "a fresh pane";
-    EXPECT_EQ(builtIn(panel).front()->geometry(), panel->rect());
-}
-
-TEST_F(QuensterLibraryTest, DrawsNothingForWhatIsNotAPanelOfThisProcess)
-{
-    ASSERT_TRUE(init && unInit) << library.errorString().toStdString();
-    EXPECT_EQ(unInit(), 0) << "UnInit before any Init";
-    EXPECT_EQ(init(0), 0);
-    EXPECT_EQ(init(0x7ffffff0), 0);
-    EXPECT_EQ(init(handleOf(&window)), 0);
-    EXPECT_TRUE(builtIn(panel).isEmpty());
-    EXPECT_EQ(builtIn(&window).size(), 2);
-
-    ASSERT_NE(init(handleOf(panel)), 0);
-    EXPECT_EQ(init(handleOf(elsewhere)), 0) << "the pane stands in one panel only";
-    EXPECT_TRUE(builtIn(elsewhere).isEmpty());
 }
 
 } // namespace

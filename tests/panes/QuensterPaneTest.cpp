@@ -1,9 +1,8 @@
 // The standard calculator's pane: names, keys, keyboard, clipboard, voice,
 // history, memory and layout inside a host panel of the window's size.
-#include "entry/PaneVoiceBridge.h"
 #include "quenster/QuensterPane.h"
+#include "support/PaneWindow.h"
 #include "support/QtPrinters.h"
-#include "support/RecordingVoice.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -11,7 +10,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -24,62 +22,12 @@ const char16_t *const kCaptions[] = {
     u"±", u"1/x", u"x²", u"√", u"C", u"CE", u"⌫", u"MC", u"MR", u"MS", u"M+", u"M−",
 };
 
-class QuensterPaneTest : public testing::Test {
+class QuensterPaneTest : public testing::Test, public PaneWindow<QuensterPane> {
 protected:
-    QuensterPaneTest() : bridge(voice, dir.path(), nullptr)
-    {
-        QFont font(QStringLiteral("WenQuanYi Micro Hei"));
-        font.setPixelSize(12);
-        window.setFont(font);
-        window.resize(695, 567);
-        panel->setGeometry(130, 74, 553, 483);
-        bridge.hangOn(panel);
-        pane = new QuensterPane(panel);
-        pane->setGeometry(panel->rect());
-        window.show();
-    }
-
-    template <class T> T *named(const QString &accessibleName)
-    {
-        for (T *w : pane->findChildren<T *>())
-            if (w->accessibleName() == accessibleName)
-                return w;
-        return nullptr;
-    }
-    QPushButton *key(const QString &caption) { return named<QPushButton>(caption); }
     QString expression() { return named<QLineEdit>("算式")->text(); }
     QString result() { return named<QLineEdit>("结果")->text(); }
     QListWidget *history() { return named<QListWidget>("历史记录"); }
     QCheckBox *reading() { return named<QCheckBox>("朗读"); }
-
-    // "12 + 3 =": each word a key's caption; a word of digits clicks them one by one.
-    void click(const char *keys)
-    {
-        for (const QString &word : QString::fromUtf8(keys).split(u' ', Qt::SkipEmptyParts)) {
-            const QStringList captions = key(word) ? QStringList{word} : word.split(QString(), Qt::SkipEmptyParts);
-            for (const QString &caption : captions) {
-                ASSERT_NE(key(caption), nullptr) << caption.toStdString();
-                QTest::mouseClick(key(caption), Qt::LeftButton);
-            }
-        }
-    }
-    bool readingDone()
-    {
-        return QTest::qWaitFor([&] { return voice.played.size() > 0 && !readingPending(); }, 3000);
-    }
-    bool readingPending()
-    {
-        const int before = int(voice.played.size());
-        QTest::qWait(120);
-        return voice.played.size() != before;
-    }
-
-    QTemporaryDir dir;
-    RecordingVoice voice;
-    PaneVoiceBridge bridge;
-    QWidget window;
-    QWidget *panel = new QWidget(&window);
-    QuensterPane *pane = nullptr;
 };
 
 TEST_F(QuensterPaneTest, EveryControlHasItsAccessibleName)

@@ -1,9 +1,8 @@
 // The accounting calculator's pane: names, keys, selectors, the tax rate
 // field, the capital form and its copy, the tape and its copy, keyboard,
 // voice and layout inside a host panel of the window's size.
-#include "entry/PaneVoiceBridge.h"
+#include "support/PaneWindow.h"
 #include "support/QtPrinters.h"
-#include "support/RecordingVoice.h"
 #include "tillobar/TillobarPane.h"
 
 #include <QCheckBox>
@@ -15,7 +14,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -29,29 +27,8 @@ const char16_t *const kKeyCaptions[] = {
     u"利润率", u"读大写", u"复制大写", u"复制记录",
 };
 
-class TillobarPaneTest : public testing::Test {
+class TillobarPaneTest : public testing::Test, public PaneWindow<TillobarPane> {
 protected:
-    TillobarPaneTest() : bridge(voice, dir.path(), nullptr)
-    {
-        QFont font(QStringLiteral("WenQuanYi Micro Hei"));
-        font.setPixelSize(12);
-        window.setFont(font);
-        window.resize(695, 567);
-        panel->setGeometry(130, 74, 553, 483);
-        bridge.hangOn(panel);
-        pane = new TillobarPane(panel);
-        pane->setGeometry(panel->rect());
-        window.show();
-    }
-
-    template <class T> T *named(const QString &accessibleName)
-    {
-        for (T *w : pane->findChildren<T *>())
-            if (w->accessibleName() == accessibleName)
-                return w;
-        return nullptr;
-    }
-    QPushButton *key(const QString &caption) { return named<QPushButton>(caption); }
     QString result() { return named<QLineEdit>("结果")->text(); }
     QString capital() { return named<QLineEdit>("人民币大写")->text(); }
     QListWidget *tape() { return named<QListWidget>("记录"); }
@@ -66,35 +43,6 @@ protected:
             lines << tape()->item(i)->text();
         return lines;
     }
-
-    // "12 + 3 =": each word a key's caption; a word of digits clicks them one by one.
-    void click(const char *keys)
-    {
-        for (const QString &word : QString::fromUtf8(keys).split(u' ', Qt::SkipEmptyParts)) {
-            const QStringList captions = key(word) ? QStringList{word} : word.split(QString(), Qt::SkipEmptyParts);
-            for (const QString &caption : captions) {
-                ASSERT_NE(key(caption), nullptr) << caption.toStdString();
-                QTest::mouseClick(key(caption), Qt::LeftButton);
-            }
-        }
-    }
-    bool readingDone()
-    {
-        return QTest::qWaitFor([&] { return voice.played.size() > 0 && !readingPending(); }, 3000);
-    }
-    bool readingPending()
-    {
-        const int before = int(voice.played.size());
-        QTest::qWait(120);
-        return voice.played.size() != before;
-    }
-
-    QTemporaryDir dir;
-    RecordingVoice voice;
-    PaneVoiceBridge bridge;
-    QWidget window;
-    QWidget *panel = new QWidget(&window);
-    TillobarPane *pane = nullptr;
 };
 
 TEST_F(TillobarPaneTest, EveryControlHasItsAccessibleName)
