@@ -1,9 +1,13 @@
 #include "ExactNumber.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <mpfr.h>
 
 namespace panekit {
+
+const QString kDivideByZero = QStringLiteral("除数不能为零");
+const QString kOverflow = QStringLiteral("溢出");
 
 namespace {
 
@@ -215,6 +219,48 @@ Number tamed(const Number &v)
     if (mpz_sizeinbase(v.get_den_mpz_t(), 2) <= kMaxDenominatorBits)
         return v;
     return significant(v, kWorkingDigits);
+}
+
+int digitCount(const QString &typed)
+{
+    return int(std::count_if(typed.begin(), typed.end(), [](QChar c) { return c.isDigit(); }));
+}
+
+Number typedValue(const QString &typed)
+{
+    return digitCount(typed) ? readNumber(typed).value_or(Number(0)) : Number(0);
+}
+
+QString symbolOf(Operator op)
+{
+    switch (op) {
+    case Operator::Add: return QStringLiteral("+");
+    case Operator::Subtract: return QStringLiteral("−");
+    case Operator::Multiply: return QStringLiteral("×");
+    case Operator::Divide: return QStringLiteral("÷");
+    }
+    return {};
+}
+
+Number checked(const Number &v)
+{
+    if (!inRange(v))
+        throw Failure{kOverflow};
+    return tamed(v);
+}
+
+Number apply(const Number &a, Operator op, const Number &b)
+{
+    switch (op) {
+    case Operator::Add: return checked(a + b);
+    case Operator::Subtract: return checked(a - b);
+    case Operator::Multiply: return checked(a * b);
+    case Operator::Divide:
+        if (b == 0)
+            throw Failure{kDivideByZero};
+        return checked(a / b);
+    }
+    return a;
 }
 
 } // namespace panekit

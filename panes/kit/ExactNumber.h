@@ -54,4 +54,28 @@ bool inRange(const Number &v);
 // is longer than kMaxDenominatorBits: chains of divisions and roots stay small.
 Number tamed(const Number &v);
 
+// Digits in a number as typed: sign, digits and a point ("-12." has 2).
+int digitCount(const QString &typed);
+// A number as typed; 0 while it has no digit yet ("", "-").
+Number typedValue(const QString &typed);
+
+// The four operations of the calculators' keys.
+enum class Operator { Add, Subtract, Multiply, Divide };
+
+extern const QString kDivideByZero; // "除数不能为零"
+extern const QString kOverflow;     // "溢出"
+
+// A step of a calculation that fails, with its message. Calculators throw it
+// from a change to a copy of their state and keep the state as it was.
+struct Failure {
+    QString message;
+};
+
+// "+", "−", "×", "÷".
+QString symbolOf(Operator op);
+// v tamed; Failure kOverflow when v is out of range.
+Number checked(const Number &v);
+// a op b, checked; Failure kDivideByZero for a division by 0.
+Number apply(const Number &a, Operator op, const Number &b);
+
 } // namespace panekit

@@ -2,54 +2,21 @@
 
 namespace 普通计算 {
 
+using panekit::apply;
+using panekit::checked;
+using panekit::digitCount;
+using panekit::Failure;
 using panekit::Number;
+using panekit::symbolOf;
+using panekit::typedValue;
 
-const QString kDivideByZero = QStringLiteral("除数不能为零");
 const QString kInvalidInput = QStringLiteral("无效输入");
-const QString kOverflow = QStringLiteral("溢出");
 
 namespace {
-
-// A key that fails: its message, and no change.
-struct Failure {
-    QString message;
-};
-
-QString symbolOf(Operator op)
-{
-    switch (op) {
-    case Operator::Add: return QStringLiteral("+");
-    case Operator::Subtract: return QStringLiteral("−");
-    case Operator::Multiply: return QStringLiteral("×");
-    case Operator::Divide: return QStringLiteral("÷");
-    }
-    return {};
-}
 
 int precedence(Operator op)
 {
     return op == Operator::Multiply || op == Operator::Divide ? 2 : 1;
-}
-
-Number checked(const Number &v)
-{
-    if (!panekit::inRange(v))
-        throw Failure{kOverflow};
-    return panekit::tamed(v);
-}
-
-Number apply(const Number &a, Operator op, const Number &b)
-{
-    switch (op) {
-    case Operator::Add: return checked(a + b);
-    case Operator::Subtract: return checked(a - b);
-    case Operator::Multiply: return checked(a * b);
-    case Operator::Divide:
-        if (b == 0)
-            throw Failure{kDivideByZero};
-        return checked(a / b);
-    }
-    return a;
 }
 
 // Combines the last two operands with the last operator.
@@ -59,16 +26,6 @@ void reduceLast(std::vector<Number> &operands, std::vector<Operator> &operators)
     operands.pop_back();
     operands.back() = apply(operands.back(), operators.back(), b);
     operators.pop_back();
-}
-
-int digitCount(const QString &typed)
-{
-    return int(std::count_if(typed.begin(), typed.end(), [](QChar c) { return c.isDigit(); }));
-}
-
-Number typedValue(const QString &typed)
-{
-    return digitCount(typed) ? panekit::readNumber(typed).value_or(Number(0)) : Number(0);
 }
 
 } // namespace

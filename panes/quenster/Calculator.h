@@ -24,9 +24,9 @@ enum class Key {
 
 Key digitKey(int digit);
 
-extern const QString kDivideByZero; // "除数不能为零"
+using panekit::kDivideByZero;
 extern const QString kInvalidInput; // "无效输入"
-extern const QString kOverflow;     // "溢出"
+using panekit::kOverflow;
 
 // A line of the history: "1 + 2 × 3 = 7" and its exact result.
 struct Calculation {

@@ -10,7 +10,7 @@
 
 namespace 普通计算 {
 
-enum class Operator { Add, Subtract, Multiply, Divide };
+using panekit::Operator;
 
 struct Expression {
     panekit::Number first;

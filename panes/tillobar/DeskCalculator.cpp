@@ -6,55 +6,16 @@
 
 namespace 财会计算 {
 
+using panekit::apply;
+using panekit::checked;
+using panekit::digitCount;
+using panekit::Failure;
 using panekit::Number;
+using panekit::typedValue;
 
-const QString kDivideByZero = QStringLiteral("除数不能为零");
-const QString kOverflow = QStringLiteral("溢出");
 const QString kEnterTaxRate = QStringLiteral("请输入0至100的税率");
 const QString kZeroPrice = QStringLiteral("售价不能为零");
 const QString kMarginTooHigh = QStringLiteral("利润率须小于100%");
-
-namespace {
-
-// A key that fails: its message, and no change.
-struct Failure {
-    QString message;
-};
-
-Number checked(const Number &v)
-{
-    if (!panekit::inRange(v))
-        throw Failure{kOverflow};
-    return panekit::tamed(v);
-}
-
-int digitCount(const QString &typed)
-{
-    return int(std::count_if(typed.begin(), typed.end(), [](QChar c) { return c.isDigit(); }));
-}
-
-Number typedValue(const QString &typed)
-{
-    return digitCount(typed) ? panekit::readNumber(typed).value_or(Number(0)) : Number(0);
-}
-
-const QString kSymbols[] = {QStringLiteral("+"), QStringLiteral("−"), QStringLiteral("×"), QStringLiteral("÷")};
-
-Number apply(const Number &a, Operator op, const Number &b)
-{
-    switch (op) {
-    case Operator::Add: return checked(a + b);
-    case Operator::Subtract: return checked(a - b);
-    case Operator::Multiply: return checked(a * b);
-    case Operator::Divide:
-        if (b == 0)
-            throw Failure{kDivideByZero};
-        return checked(a / b);
-    }
-    return a;
-}
-
-} // namespace
 
 Key digitKey(int digit)
 {
@@ -210,7 +171,7 @@ void DeskCalculator::type(State &s, Key key) const
 // total = total op amount, in the order keyed
 void DeskCalculator::takeOperator(State &s, Operator op) const
 {
-    const QString &symbol = kSymbols[int(op)];
+    const QString symbol = panekit::symbolOf(op);
     if (s.entry.kind == Entry::Kind::None && s.pending) { // an operator replaces the one before
         s.pending = op;
         s.printed << s.lastTaken + u' ' + symbol;

@@ -27,10 +27,10 @@ enum class Key {
 
 Key digitKey(int digit);
 
-enum class Operator { Add, Subtract, Multiply, Divide };
+using panekit::Operator;
 
-extern const QString kDivideByZero;  // "除数不能为零"
-extern const QString kOverflow;      // "溢出"
+using panekit::kDivideByZero;
+using panekit::kOverflow;
 extern const QString kEnterTaxRate;  // "请输入0至100的税率"
 extern const QString kZeroPrice;     // "售价不能为零"
 extern const QString kMarginTooHigh; // "利润率须小于100%"
