@@ -198,7 +198,9 @@ void QuensterPane::pressKey(const QString &caption)
     const Key key = Key(spec->code);
     calc_.press(key);
     refresh();
-    speak(QString::fromUtf16(spec->sound) + QStringLiteral(".wav"), key == Key::Equals && calc_.finished());
+    const bool readsResult = key == Key::Equals && calc_.finished();
+    reading_->sayKey(QString::fromUtf16(spec->sound) + QStringLiteral(".wav"), calc_.message(),
+                     readsResult ? calc_.valueText() : QString());
 }
 
 void QuensterPane::copyResult()
@@ -218,23 +220,6 @@ void QuensterPane::recallHistory(int row)
     refresh();
     if (reading_->isChecked())
         voice_.say(panekit::readingSounds(calc_.valueText()));
-}
-
-// The key's recording; then a message, or the result after "=", when results
-// are read aloud.
-void QuensterPane::speak(const QString &keySound, bool readResult)
-{
-    QStringList files{keySound};
-    if (reading_->isChecked()) {
-        if (!calc_.message().isEmpty())
-            files << calc_.message() + QStringLiteral(".wav");
-        else if (readResult)
-            files << panekit::readingSounds(calc_.valueText());
-    }
-    if (files.size() == 1)
-        voice_.play(keySound);
-    else
-        voice_.say(files);
 }
 
 void QuensterPane::refresh()

@@ -44,7 +44,6 @@ private:
     QLayout *makeStatusRow();
     QLayout *makeHistory();
     bool handleKey(const QKeyEvent &e);
-    void speak(const QString &keySound, bool readResult);
     void refresh();
 
     Calculator calc_;

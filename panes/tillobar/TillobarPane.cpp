@@ -4,7 +4,6 @@
 #include "kit/DisplayLine.h"
 #include "kit/KeyPad.h"
 #include "kit/Look.h"
-#include "kit/MandarinReading.h"
 #include "kit/ReadAloudToggle.h"
 #include "kit/Tape.h"
 
@@ -313,7 +312,8 @@ void TillobarPane::pressKey(const QString &caption)
     const Key key = Key(spec->code);
     calc_.press(key);
     refresh();
-    speak(keySound, key == Key::Equals && calc_.finished());
+    const bool readsResult = key == Key::Equals && calc_.finished();
+    reading_->sayKey(keySound, calc_.message(), readsResult ? calc_.spokenAmount() : QString());
 }
 
 void TillobarPane::copyAmount()
@@ -340,23 +340,6 @@ void TillobarPane::applyFormat()
     rounding_->setEnabled(places.has_value()); // floating results are not rounded
     calc_.setFormat({places, rounding});
     refresh();
-}
-
-// The key's recording; then a message, or the result after "=", when results
-// are read aloud.
-void TillobarPane::speak(const QString &keySound, bool readResult)
-{
-    QStringList files{keySound};
-    if (reading_->isChecked()) {
-        if (!calc_.message().isEmpty())
-            files << calc_.message() + QStringLiteral(".wav");
-        else if (readResult)
-            files << panekit::readingSounds(calc_.spokenAmount());
-    }
-    if (files.size() == 1)
-        voice_.play(keySound);
-    else
-        voice_.say(files);
 }
 
 void TillobarPane::refresh()

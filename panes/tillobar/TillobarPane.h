@@ -50,7 +50,6 @@ private:
     QPushButton *makeButton(const QString &name, const QString &caption, const QString &toolTip);
     void applyFormat();
     bool handleKey(const QKeyEvent &e);
-    void speak(const QString &keySound, bool readResult);
     void refresh();
     void showTape();
 
