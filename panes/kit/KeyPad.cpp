@@ -1,6 +1,7 @@
 #include "KeyPad.h"
 
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -99,6 +100,18 @@ void KeyPad::flash(const QString &caption)
     QTimer::singleShot(kFlashMs, button, [button] { button->setDown(false); });
 }
 
+bool KeyPad::pressFor(const QKeyEvent &e, std::span<const KeyBinding> paneKeys)
+{
+    QString caption = captionFor(e, commonKeys());
+    if (caption.isEmpty())
+        caption = captionFor(e, paneKeys);
+    if (!key(caption))
+        return false;
+    flash(caption);
+    emit pressed(caption);
+    return true;
+}
+
 std::span<const KeyBinding> commonKeys()
 {
     return kCommon;
@@ -111,6 +124,21 @@ QString captionFor(const QKeyEvent &e, std::span<const KeyBinding> bindings)
         if (b.key == e.key() && b.modifiers == held)
             return QString::fromUtf16(b.caption);
     return {};
+}
+
+bool keepsKey(const QObject *widget, const QKeyEvent &e)
+{
+    switch (e.key()) {
+    case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_PageUp:
+    case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End: case Qt::Key_Tab: case Qt::Key_Backtab:
+        return true;
+    default:
+        break;
+    }
+    const auto *line = qobject_cast<const QLineEdit *>(widget);
+    if (line && line->hasSelectedText() && e.matches(QKeySequence::Copy))
+        return true;
+    return qobject_cast<const QPushButton *>(widget) && e.key() == Qt::Key_Space;
 }
 
 } // namespace panekit

@@ -21,6 +21,15 @@ struct KeySpec {
     int rowSpan = 1, columnSpan = 1;
 };
 
+// A keyboard key that stands for a pane key: key code, the modifiers among
+// Ctrl, Alt and Meta that must be held (Shift and the keypad do not count),
+// and the caption of the pane key.
+struct KeyBinding {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    const char16_t *caption;
+};
+
 class KeyPad : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +41,10 @@ public:
     const KeySpec *spec(const QString &caption) const;
     // Shows the key down for a moment, as when the keyboard pressed it.
     void flash(const QString &caption);
+    // The key a keyboard key stands for among the common keys and then the
+    // pane's own, if it is on this pad: shows it down and reports it pressed,
+    // as a click does. Whether it was.
+    bool pressFor(const QKeyEvent &e, std::span<const KeyBinding> paneKeys);
 
 signals:
     void pressed(const QString &caption);
@@ -41,19 +54,15 @@ private:
     QList<QPushButton *> buttons_; // in the table's order
 };
 
-// A keyboard key that stands for a pane key: key code, the modifiers among
-// Ctrl, Alt and Meta that must be held (Shift and the keypad do not count),
-// and the caption of the pane key.
-struct KeyBinding {
-    int key;
-    Qt::KeyboardModifiers modifiers;
-    const char16_t *caption;
-};
-
 // Digits, point, + − × ÷ =, Enter, %, Backspace (⌫), Escape (C), Delete (CE).
 std::span<const KeyBinding> commonKeys();
 
 // The caption a key event stands for in the bindings, or an empty text.
 QString captionFor(const QKeyEvent &e, std::span<const KeyBinding> bindings);
+
+// Whether a pane's widget keeps a key for itself rather than pass it on to
+// the calculator: moving (arrows, Page, Home, End, Tab), copying a selected
+// text, Space on a button.
+bool keepsKey(const QObject *widget, const QKeyEvent &e);
 
 } // namespace panekit

@@ -88,18 +88,6 @@ QString heading(const QString &text)
     return QStringLiteral("<b>%1</b>").arg(text);
 }
 
-// Keys that a list or a display line keeps for itself.
-bool isNavigationKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_PageUp:
-    case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End: case Qt::Key_Tab: case Qt::Key_Backtab:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 // Built in reading order: display, reading toggle, memory keys, keys, history.
@@ -245,15 +233,7 @@ bool QuensterPane::handleKey(const QKeyEvent &e)
         pasteText(QGuiApplication::clipboard()->text());
         return true;
     }
-    QString caption = panekit::captionFor(e, panekit::commonKeys());
-    if (caption.isEmpty())
-        caption = panekit::captionFor(e, kPaneKeys);
-    if (caption.isEmpty())
-        return false;
-    keys_->flash(caption);
-    memoryKeys_->flash(caption);
-    pressKey(caption);
-    return true;
+    return keys_->pressFor(e, kPaneKeys) || memoryKeys_->pressFor(e, kPaneKeys);
 }
 
 void QuensterPane::keyPressEvent(QKeyEvent *e)
@@ -271,15 +251,8 @@ bool QuensterPane::eventFilter(QObject *watched, QEvent *e)
     if (e->type() != QEvent::KeyPress)
         return false;
     const auto &key = static_cast<const QKeyEvent &>(*e);
-    if (isNavigationKey(key.key()))
-        return false;
-    const auto *line = qobject_cast<QLineEdit *>(watched);
-    if (line && line->hasSelectedText() && key.matches(QKeySequence::Copy))
-        return false;
     const bool picks = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space;
-    if (watched == history_ && picks)
-        return false;
-    if (qobject_cast<QPushButton *>(watched) && key.key() == Qt::Key_Space)
+    if (panekit::keepsKey(watched, key) || (watched == history_ && picks))
         return false;
     return handleKey(key);
 }

@@ -135,18 +135,6 @@ QLabel *mark(const QString &name, const QString &text, const QString &accessible
     return label;
 }
 
-// Keys that a list, a display line or a selector keeps for itself.
-bool isNavigationKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_PageUp:
-    case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End: case Qt::Key_Tab: case Qt::Key_Backtab:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 // Built in reading order: display, status, selectors, keys, tape.
@@ -382,14 +370,7 @@ bool TillobarPane::handleKey(const QKeyEvent &e)
         copyAmount();
         return true;
     }
-    QString caption = panekit::captionFor(e, panekit::commonKeys());
-    if (caption.isEmpty())
-        caption = panekit::captionFor(e, kPaneKeys);
-    if (caption.isEmpty())
-        return false;
-    keys_->flash(caption);
-    pressKey(caption);
-    return true;
+    return keys_->pressFor(e, kPaneKeys);
 }
 
 void TillobarPane::keyPressEvent(QKeyEvent *e)
@@ -413,14 +394,7 @@ bool TillobarPane::eventFilter(QObject *watched, QEvent *e)
             setFocus();
         return done;
     }
-    if (isNavigationKey(key.key()))
-        return false;
-    const auto *line = qobject_cast<QLineEdit *>(watched);
-    if (line && line->hasSelectedText() && key.matches(QKeySequence::Copy))
-        return false;
-    if (qobject_cast<QPushButton *>(watched) && key.key() == Qt::Key_Space)
-        return false;
-    return handleKey(key);
+    return !panekit::keepsKey(watched, key) && handleKey(key);
 }
 
 } // namespace 财会计算

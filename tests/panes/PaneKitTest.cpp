@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -236,6 +237,76 @@ TEST(CaptionFor, MapsKeysWithTheirModifiers)
         if (caption.isEmpty())
             caption = panekit::captionFor(e, paneKeys);
         EXPECT_EQ(caption, QString::fromUtf8(c.caption)) << "key " << c.key << " modifiers " << c.modifiers;
+    }
+}
+
+TEST(KeyPad, PressesTheKeyAKeyboardKeyStandsForWhenItIsOnThePad)
+{
+    const panekit::KeyBinding paneKeys[] = {
+        {Qt::Key_R, Qt::ControlModifier, u"="}, {Qt::Key_Equal, Qt::NoModifier, u"7"}, {Qt::Key_Q, Qt::NoModifier, u"MS"}};
+    QWidget window;
+    panekit::KeyPad pad("Command_T_Key", kKeys, &window); // 7 ÷ =
+    window.show();
+    const struct {
+        const char *name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char16_t *pressed; // nullptr: none
+    } cases[] = {
+        {"commonKey", Qt::Key_7, Qt::KeypadModifier, u"7"},
+        {"commonKeyWithAnotherSign", Qt::Key_Slash, Qt::NoModifier, u"÷"},
+        {"paneKey", Qt::Key_R, Qt::ControlModifier, u"="},
+        {"commonKeysComeFirst", Qt::Key_Equal, Qt::NoModifier, u"="},
+        {"paneKeyOnAnotherPad", Qt::Key_Q, Qt::NoModifier, nullptr},
+        {"commonKeyOnAnotherPad", Qt::Key_8, Qt::NoModifier, nullptr},
+        {"unboundKey", Qt::Key_A, Qt::NoModifier, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QSignalSpy pressed(&pad, &panekit::KeyPad::pressed);
+        const QKeyEvent e(QEvent::KeyPress, c.key, c.modifiers);
+        EXPECT_EQ(pad.pressFor(e, paneKeys), c.pressed != nullptr);
+        if (!c.pressed) {
+            EXPECT_EQ(pressed.size(), 0);
+            continue;
+        }
+        ASSERT_EQ(pressed.size(), 1);
+        EXPECT_EQ(pressed[0][0].toString(), QString::fromUtf16(c.pressed));
+        EXPECT_TRUE(pad.key(QString::fromUtf16(c.pressed))->isDown());
+    }
+}
+
+TEST(KeepsKey, LeavesAWidgetItsMovesItsCopyAndSpaceOnAButton)
+{
+    QWidget window;
+    QWidget plain(&window);
+    QPushButton button("7", &window);
+    QLineEdit line("1234", &window);
+    QLineEdit selected("1234", &window);
+    selected.setSelection(0, 2);
+    const struct {
+        const char *name;
+        const QObject *widget;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool kept;
+    } cases[] = {
+        {"arrow", &plain, Qt::Key_Down, Qt::NoModifier, true},
+        {"pageOnAButton", &button, Qt::Key_PageUp, Qt::NoModifier, true},
+        {"homeInALine", &line, Qt::Key_Home, Qt::NoModifier, true},
+        {"tab", &plain, Qt::Key_Tab, Qt::NoModifier, true},
+        {"backtab", &line, Qt::Key_Backtab, Qt::ShiftModifier, true},
+        {"copyOfASelection", &selected, Qt::Key_C, Qt::ControlModifier, true},
+        {"copyWithNothingSelected", &line, Qt::Key_C, Qt::ControlModifier, false},
+        {"copyOnAButton", &button, Qt::Key_C, Qt::ControlModifier, false},
+        {"spaceOnAButton", &button, Qt::Key_Space, Qt::NoModifier, true},
+        {"spaceInALine", &line, Qt::Key_Space, Qt::NoModifier, false},
+        {"digitOnAButton", &button, Qt::Key_7, Qt::NoModifier, false},
+        {"escapeInASelection", &selected, Qt::Key_Escape, Qt::NoModifier, false},
+    };
+    for (const auto &c : cases) {
+        const QKeyEvent e(QEvent::KeyPress, c.key, c.modifiers);
+        EXPECT_EQ(panekit::keepsKey(c.widget, e), c.kept) << c.name;
     }
 }
 
