@@ -1,6 +1,7 @@
 #include "Look.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QWidget>
 
 namespace panekit {
@@ -59,6 +60,14 @@ QFrame *makeDisplayBox(QWidget *parent)
     auto *box = new QFrame(parent);
     box->setProperty("paneBox", QStringLiteral("display"));
     return box;
+}
+
+QLabel *makeHeading(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(QStringLiteral("<b>%1</b>").arg(text), parent);
+    label->setObjectName(name);
+    label->setStyleSheet(QStringLiteral("color: #066cd2;"));
+    return label;
 }
 
 } // namespace panekit

@@ -5,6 +5,7 @@
 #include <QColor>
 
 class QFrame;
+class QLabel;
 class QWidget;
 
 namespace panekit {
@@ -21,5 +22,8 @@ void applyLook(QWidget *pane);
 
 // A white box with a thin blue frame that holds a pane's display lines.
 QFrame *makeDisplayBox(QWidget *parent);
+
+// A bold blue heading, as over a pane's list.
+QLabel *makeHeading(const QString &name, const QString &text, QWidget *parent);
 
 } // namespace panekit

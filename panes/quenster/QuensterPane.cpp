@@ -83,11 +83,6 @@ constexpr int kColumnGap = 10;
 constexpr int kHistoryWidth = 170;
 constexpr int kMemoryRowHeight = 26;
 
-QString heading(const QString &text)
-{
-    return QStringLiteral("<b>%1</b>").arg(text);
-}
-
 } // namespace
 
 // Built in reading order: display, reading toggle, memory keys, keys, history.
@@ -161,9 +156,7 @@ QLayout *QuensterPane::makeStatusRow()
 
 QLayout *QuensterPane::makeHistory()
 {
-    auto *title = new QLabel(heading(QStringLiteral("历史记录")), this);
-    title->setObjectName(QStringLiteral("Label_Normal_历史记录"));
-    title->setStyleSheet(QStringLiteral("color: #066cd2;"));
+    QLabel *title = panekit::makeHeading(QStringLiteral("Label_Normal_历史记录"), QStringLiteral("历史记录"), this);
     history_ = new panekit::Tape(QStringLiteral("List_Normal_历史记录"), QStringLiteral("历史记录"),
                                  Calculator::kHistorySize, panekit::Tape::Order::NewestFirst, this);
     history_->setFixedWidth(kHistoryWidth);

@@ -104,11 +104,6 @@ constexpr int kSmallButtonHeight = 22;
 constexpr int kDefaultPlaces = 1; // "2" among 0, 2, 4, F
 const QString kCopySound = QStringLiteral("复制.wav");
 
-QString heading(const QString &text)
-{
-    return QStringLiteral("<b>%1</b>").arg(text);
-}
-
 // A control with its caption before it in the row. The caption is made first,
 // so that it is read first, and names the control for a screen reader.
 template <class Control>
@@ -256,9 +251,7 @@ QLayout *TillobarPane::makeSettingsRow()
 
 QLayout *TillobarPane::makeTape()
 {
-    auto *title = new QLabel(heading(QStringLiteral("记录")), this);
-    title->setObjectName(QStringLiteral("Label_Accounting_记录"));
-    title->setStyleSheet(QStringLiteral("color: #066cd2;"));
+    QLabel *title = panekit::makeHeading(QStringLiteral("Label_Accounting_记录"), QStringLiteral("记录"), this);
     tape_ = new panekit::Tape(QStringLiteral("List_Accounting_记录"), QStringLiteral("记录"),
                               DeskCalculator::kTapeLines, panekit::Tape::Order::NewestLast, this);
     tape_->setFixedWidth(kTapeWidth);
