@@ -103,6 +103,11 @@ QString groupedDigits(const QString &unsigned_)
     return text;
 }
 
+int digitCount(const QString &typed)
+{
+    return int(std::count_if(typed.begin(), typed.end(), [](QChar c) { return c.isDigit(); }));
+}
+
 } // namespace
 
 std::optional<Number> readNumber(QStringView text)
@@ -221,14 +226,37 @@ Number tamed(const Number &v)
     return significant(v, kWorkingDigits);
 }
 
-int digitCount(const QString &typed)
-{
-    return int(std::count_if(typed.begin(), typed.end(), [](QChar c) { return c.isDigit(); }));
-}
-
 Number typedValue(const QString &typed)
 {
     return digitCount(typed) ? readNumber(typed).value_or(Number(0)) : Number(0);
+}
+
+void typePoint(QString &typed)
+{
+    if (!typed.contains(u'.'))
+        typed += digitCount(typed) ? QStringLiteral(".") : QStringLiteral("0.");
+}
+
+void typeDigit(QString &typed, QChar digit, int maxDigits)
+{
+    if (digitCount(typed) >= maxDigits)
+        return;
+    if (typed == u"0" || typed == u"-0")
+        typed.chop(1);
+    typed += digit;
+}
+
+void eraseLast(QString &typed)
+{
+    typed.chop(1);
+    if (typed == u"-")
+        typed.clear();
+}
+
+void flipSign(QString &typed)
+{
+    if (!typed.isEmpty())
+        typed = typed.startsWith(u'-') ? typed.mid(1) : u'-' + typed;
 }
 
 QString symbolOf(Operator op)

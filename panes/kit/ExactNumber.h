@@ -54,10 +54,17 @@ bool inRange(const Number &v);
 // is longer than kMaxDenominatorBits: chains of divisions and roots stay small.
 Number tamed(const Number &v);
 
-// Digits in a number as typed: sign, digits and a point ("-12." has 2).
-int digitCount(const QString &typed);
-// A number as typed; 0 while it has no digit yet ("", "-").
+// A number as typed (sign, digits and a point); 0 while it has no digit yet
+// ("", "-").
 Number typedValue(const QString &typed);
+// The point, once; "0." before any digit.
+void typePoint(QString &typed);
+// A digit, while fewer than maxDigits are typed; it takes the place of a lone 0.
+void typeDigit(QString &typed, QChar digit, int maxDigits);
+// ⌫: the last character; a sign left alone goes with it.
+void eraseLast(QString &typed);
+// ±: the sign flipped; nothing typed stays nothing.
+void flipSign(QString &typed);
 
 // The four operations of the calculators' keys.
 enum class Operator { Add, Subtract, Multiply, Divide };

@@ -4,7 +4,6 @@ namespace 普通计算 {
 
 using panekit::apply;
 using panekit::checked;
-using panekit::digitCount;
 using panekit::Failure;
 using panekit::Number;
 using panekit::symbolOf;
@@ -152,17 +151,10 @@ void Calculator::type(State &s, Key key)
         startNew(s);
     if (s.entry.kind != Entry::Kind::Typed)
         s.entry = Entry{};
-    QString &typed = s.entry.typed;
-    if (key == Key::Point) {
-        if (!typed.contains(u'.'))
-            typed += digitCount(typed) ? QStringLiteral(".") : QStringLiteral("0.");
-        return;
-    }
-    if (digitCount(typed) >= kEntryDigits)
-        return;
-    if (typed == u"0" || typed == u"-0")
-        typed.chop(1);
-    typed += QChar(u'0' + (int(key) - int(Key::Digit0)));
+    if (key == Key::Point)
+        panekit::typePoint(s.entry.typed);
+    else
+        panekit::typeDigit(s.entry.typed, QChar(u'0' + (int(key) - int(Key::Digit0))), kEntryDigits);
 }
 
 // a + b × c then + reduces b × c and then a + (b × c) before taking "+".
@@ -226,8 +218,7 @@ void Calculator::equals(State &s)
 void Calculator::transform(State &s, Key key)
 {
     if (key == Key::Negate && s.entry.kind == Entry::Kind::Typed && !s.entry.typed.isEmpty()) {
-        QString &typed = s.entry.typed;
-        typed = typed.startsWith(u'-') ? typed.mid(1) : u'-' + typed;
+        panekit::flipSign(s.entry.typed);
         return;
     }
     const Number x = shownValue(s);
@@ -263,9 +254,7 @@ void Calculator::erase(State &s, Key key)
     } else if (key == Key::ClearEntry) {
         s.entry = Entry{};
     } else if (s.entry.kind == Entry::Kind::Typed) { // Backspace
-        s.entry.typed.chop(1);
-        if (s.entry.typed == u"-")
-            s.entry.typed.clear();
+        panekit::eraseLast(s.entry.typed);
     }
 }
 

@@ -8,7 +8,6 @@ namespace 财会计算 {
 
 using panekit::apply;
 using panekit::checked;
-using panekit::digitCount;
 using panekit::Failure;
 using panekit::Number;
 using panekit::typedValue;
@@ -151,21 +150,14 @@ void DeskCalculator::type(State &s, Key key) const
         startNew(s);
     if (s.entry.kind != Entry::Kind::Typed || s.entry.closed)
         s.entry = Entry{};
-    QString &typed = s.entry.typed;
     if (key == Key::Point) {
-        if (!typed.contains(u'.'))
-            typed += digitCount(typed) ? QStringLiteral(".") : QStringLiteral("0.");
+        panekit::typePoint(s.entry.typed);
         return;
     }
     const QString digits = key == Key::DoubleZero ? QStringLiteral("00")
                                                   : QString(QChar(u'0' + (int(key) - int(Key::Digit0))));
-    for (QChar d : digits) {
-        if (digitCount(typed) >= kEntryDigits)
-            return;
-        if (typed == u"0" || typed == u"-0")
-            typed.chop(1);
-        typed += d;
-    }
+    for (QChar d : digits)
+        panekit::typeDigit(s.entry.typed, d, kEntryDigits);
 }
 
 // total = total op amount, in the order keyed
@@ -238,9 +230,7 @@ void DeskCalculator::conclude(State &s, const QString &operand, const Number &re
 void DeskCalculator::negate(State &s) const
 {
     if (s.entry.kind == Entry::Kind::Typed) {
-        QString &typed = s.entry.typed;
-        if (!typed.isEmpty())
-            typed = typed.startsWith(u'-') ? typed.mid(1) : u'-' + typed;
+        panekit::flipSign(s.entry.typed);
         return;
     }
     s.entry = Entry::result(-used(s));
@@ -259,9 +249,7 @@ void DeskCalculator::erase(State &s, Key key) const
     } else if (key == Key::ClearEntry) {
         s.entry = Entry{};
     } else if (s.entry.kind == Entry::Kind::Typed && !s.entry.closed) { // Backspace
-        s.entry.typed.chop(1);
-        if (s.entry.typed == u"-")
-            s.entry.typed.clear();
+        panekit::eraseLast(s.entry.typed);
     }
 }
 
