@@ -2,6 +2,8 @@
 // Exact decimal arithmetic for the panes. Numbers are GMP rationals, so
 // 0.1 + 0.2 is 0.3 and 1 ÷ 3 × 3 is 1; square roots that are not exact come
 // from MPFR and are kept to kWorkingDigits significant digits.
+// The calculators' four operations, checked against the kept range, and the
+// editing of a number as it is typed live here too.
 #include <QString>
 #include <gmpxx.h>
 #include <optional>
