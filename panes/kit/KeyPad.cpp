@@ -55,21 +55,21 @@ const KeyBinding kCommon[] = {
 
 } // namespace
 
-KeyPad::KeyPad(const QString &arrayName, std::span<const KeySpec> keys, QWidget *parent)
+KeyPad::KeyPad(const QString &arrayName, std::span<const KeyEntry> keys, QWidget *parent)
     : QWidget(parent), keys_(keys)
 {
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(kSpacing);
-    for (const KeySpec &spec : keys_) {
-        const QString caption = QString::fromUtf16(spec.caption);
+    for (const KeyEntry &entry : keys_) {
+        const QString caption = QString::fromUtf16(entry.caption);
         auto *button = new QPushButton(caption, this);
         button->setObjectName(QStringLiteral("%1(%2)").arg(arrayName).arg(buttons_.size()));
         button->setAccessibleName(caption);
-        button->setProperty("keyRole", QString::fromLatin1(roleName(spec.role)));
+        button->setProperty("keyRole", QString::fromLatin1(roleName(entry.role)));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         button->setAutoDefault(false);
-        grid->addWidget(button, spec.row, spec.column, spec.rowSpan, spec.columnSpan);
+        grid->addWidget(button, entry.row, entry.column, entry.rowSpan, entry.columnSpan);
         connect(button, &QPushButton::clicked, this, [this, caption] { emit pressed(caption); });
         buttons_ << button;
     }
@@ -83,11 +83,11 @@ QPushButton *KeyPad::key(const QString &caption) const
     return nullptr;
 }
 
-const KeySpec *KeyPad::spec(const QString &caption) const
+const KeyEntry *KeyPad::entry(const QString &caption) const
 {
-    for (const KeySpec &spec : keys_)
-        if (caption == QStringView(spec.caption))
-            return &spec;
+    for (const KeyEntry &key : keys_)
+        if (caption == QStringView(key.caption))
+            return &key;
     return nullptr;
 }
 

@@ -12,7 +12,7 @@ namespace panekit {
 // How a key looks (Look.h gives each role its colours).
 enum class KeyRole { Digit, Function, Operator, Equals, Memory };
 
-struct KeySpec {
+struct KeyEntry {
     const char16_t *caption; // on the key; also its accessible name
     const char16_t *sound;   // its recording, without ".wav"
     int code;                // what the key means to its pane
@@ -34,11 +34,11 @@ class KeyPad : public QWidget {
     Q_OBJECT
 public:
     // Key i is named "<arrayName>(i)".
-    KeyPad(const QString &arrayName, std::span<const KeySpec> keys, QWidget *parent);
+    KeyPad(const QString &arrayName, std::span<const KeyEntry> keys, QWidget *parent);
 
     QPushButton *key(const QString &caption) const;
     // The key with this caption, or nullptr.
-    const KeySpec *spec(const QString &caption) const;
+    const KeyEntry *entry(const QString &caption) const;
     // Shows the key down for a moment, as when the keyboard pressed it.
     void flash(const QString &caption);
     // The key a keyboard key stands for among the common keys and then the
@@ -50,7 +50,7 @@ signals:
     void pressed(const QString &caption);
 
 private:
-    std::span<const KeySpec> keys_;
+    std::span<const KeyEntry> keys_;
     QList<QPushButton *> buttons_; // in the table's order
 };
 

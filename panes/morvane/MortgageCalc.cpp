@@ -11,14 +11,14 @@ using panekit::Number;
 
 enum class Kind { Money, Share, Rate, Term, Month };
 
-struct FieldSpec {
+struct FieldEntry {
     const char16_t *name; // the caption, and what messages call it
     const char16_t *unit; // may follow the number in the text
     Kind kind;
 };
 
 // In the order of Field.
-const FieldSpec kFields[kFieldCount] = {
+const FieldEntry kFields[kFieldCount] = {
     {u"房屋总价",       u"元", Kind::Money},
     {u"贷款成数",       u"%",  Kind::Share},
     {u"贷款总额",       u"元", Kind::Money},
@@ -39,7 +39,7 @@ constexpr int kRateDecimals = 4;
 constexpr int kShareStep = 10;     // 成数 go 10 % … 90 % in tens
 constexpr int kMaxShare = 90;
 
-const FieldSpec &spec(Field f)
+const FieldEntry &entryOf(Field f)
 {
     return kFields[size_t(f)];
 }
@@ -67,7 +67,7 @@ bool hasDecimalsBeyond(const Number &v, int places)
 Checked number(const Request &q, Field f)
 {
     QString text = q.text(f).trimmed();
-    const QString unit = QString::fromUtf16(spec(f).unit);
+    const QString unit = QString::fromUtf16(entryOf(f).unit);
     if (!unit.isEmpty() && text.endsWith(unit))
         text.chop(unit.size());
     if (text.trimmed().isEmpty())
@@ -151,7 +151,7 @@ Checked check(const Request &q, Field f, const Number &months)
     const Checked n = number(q, f);
     if (!n.problem.isEmpty())
         return n;
-    switch (spec(f).kind) {
+    switch (entryOf(f).kind) {
     case Kind::Money: return money(n, f);
     case Kind::Share: return share(n);
     case Kind::Rate: return rate(n, f);
@@ -314,12 +314,12 @@ MethodResult repay(const Terms &terms, Method method)
 
 QString fieldName(Field field)
 {
-    return QString::fromUtf16(spec(field).name);
+    return QString::fromUtf16(entryOf(field).name);
 }
 
 QString fieldUnit(Field field)
 {
-    return QString::fromUtf16(spec(field).unit);
+    return QString::fromUtf16(entryOf(field).unit);
 }
 
 // field          shown when

@@ -41,7 +41,7 @@ const char16_t *methodName(Method m)
     return m == Method::EqualInstalment ? u"等额本息" : u"等额本金";
 }
 
-struct FigureSpec {
+struct FigureEntry {
     Method method;
     const char16_t *caption; // with the method's name before it, the field's accessible name
     QString (*text)(const MethodResult &);
@@ -61,7 +61,7 @@ constexpr auto EI = Method::EqualInstalment;
 constexpr auto EP = Method::EqualPrincipal;
 
 // method caption      figure          unit   prepayment
-const FigureSpec kFigures[] = {
+const FigureEntry kFigures[] = {
     {EI, u"月供",     firstPayment,  u"元", false},
     {EI, u"总利息",   totalInterest, u"元", false},
     {EI, u"还款总额", totalPayment,  u"元", false},
@@ -396,10 +396,10 @@ QWidget *MorvanePane::makeResultBox(Method method)
     grid->setColumnStretch(1, 1);
     int row = 0;
     for (int i = 0; i < int(std::size(kFigures)); ++i) {
-        const FigureSpec &spec = kFigures[i];
-        if (spec.method != method)
+        const FigureEntry &figure = kFigures[i];
+        if (figure.method != method)
             continue;
-        const QString captionText = text(spec.caption);
+        const QString captionText = text(figure.caption);
         auto *label = new QLabel(captionText, box);
         label->setObjectName(QStringLiteral("Label_Loan_") + name + captionText);
         auto *edit = new QLineEdit(box);
@@ -408,7 +408,7 @@ QWidget *MorvanePane::makeResultBox(Method method)
         edit->setReadOnly(true);
         edit->setAlignment(Qt::AlignRight);
         label->setBuddy(edit);
-        QLabel *unit = unitLabel(text(spec.unit), name + captionText, box);
+        QLabel *unit = unitLabel(text(figure.unit), name + captionText, box);
         for (const auto &[tipped, tip] : kFigureTips)
             if (captionText == text(tipped))
                 edit->setToolTip(text(tip));
@@ -416,7 +416,7 @@ QWidget *MorvanePane::makeResultBox(Method method)
         grid->addWidget(edit, row, 1);
         grid->addWidget(unit, row, 2);
         figures_ << std::pair{i, edit};
-        if (spec.prepayment)
+        if (figure.prepayment)
             prepayFigures_ << label << edit << unit;
         ++row;
     }
@@ -503,8 +503,8 @@ void MorvanePane::workOut()
 void MorvanePane::showResult(const Result &r, bool prepaid)
 {
     result_ = r;
-    for (const auto &[spec, edit] : std::as_const(figures_)) {
-        const FigureSpec &s = kFigures[spec];
+    for (const auto &[figure, edit] : std::as_const(figures_)) {
+        const FigureEntry &s = kFigures[figure];
         edit->setText(s.text(r.of(s.method)));
         edit->setCursorPosition(0);
     }

@@ -27,7 +27,7 @@ constexpr int code(Key key)
 }
 
 // caption, recording, key, row, column, look
-const panekit::KeySpec kKeys[] = {
+const panekit::KeyEntry kKeys[] = {
     {u"%",   u"百分比", code(Key::Percent),    0, 0, KeyRole::Function},
     {u"CE",  u"归零",   code(Key::ClearEntry), 0, 1, KeyRole::Function},
     {u"C",   u"清除",   code(Key::Clear),      0, 2, KeyRole::Function},
@@ -54,7 +54,7 @@ const panekit::KeySpec kKeys[] = {
     {u"=",   u"等于",   code(Key::Equals),     5, 3, KeyRole::Equals},
 };
 
-const panekit::KeySpec kMemoryKeys[] = {
+const panekit::KeyEntry kMemoryKeys[] = {
     {u"MC", u"记忆清除", code(Key::MemoryClear),    0, 0, KeyRole::Memory},
     {u"MR", u"记忆读取", code(Key::MemoryRecall),   0, 1, KeyRole::Memory},
     {u"MS", u"记忆存储", code(Key::MemoryStore),    0, 2, KeyRole::Memory},
@@ -171,16 +171,16 @@ QLayout *QuensterPane::makeHistory()
 
 void QuensterPane::pressKey(const QString &caption)
 {
-    const panekit::KeySpec *spec = keys_->spec(caption);
-    if (!spec)
-        spec = memoryKeys_->spec(caption);
-    if (!spec)
+    const panekit::KeyEntry *entry = keys_->entry(caption);
+    if (!entry)
+        entry = memoryKeys_->entry(caption);
+    if (!entry)
         return;
-    const Key key = Key(spec->code);
+    const Key key = Key(entry->code);
     calc_.press(key);
     refresh();
     const bool readsResult = key == Key::Equals && calc_.finished();
-    reading_->sayKey(QString::fromUtf16(spec->sound) + QStringLiteral(".wav"), calc_.message(),
+    reading_->sayKey(QString::fromUtf16(entry->sound) + QStringLiteral(".wav"), calc_.message(),
                      readsResult ? calc_.valueText() : QString());
 }
 

@@ -33,7 +33,7 @@ constexpr int code(Key key)
 constexpr int kReadCapital = -1;
 
 // caption,   recording,  key,                         row, column, look,       span
-const panekit::KeySpec kKeys[] = {
+const panekit::KeyEntry kKeys[] = {
     {u"税前",   u"税前",     code(Key::PriceWithoutTax), 0, 0, KeyRole::Function},
     {u"税后",   u"税后",     code(Key::PriceWithTax),    0, 1, KeyRole::Function},
     {u"成本",   u"成本",     code(Key::Cost),            0, 2, KeyRole::Function},
@@ -282,15 +282,15 @@ QPushButton *TillobarPane::makeButton(const QString &name, const QString &captio
 
 void TillobarPane::pressKey(const QString &caption)
 {
-    const panekit::KeySpec *spec = keys_->spec(caption);
-    if (!spec)
+    const panekit::KeyEntry *entry = keys_->entry(caption);
+    if (!entry)
         return;
-    const QString keySound = QString::fromUtf16(spec->sound) + QStringLiteral(".wav");
-    if (spec->code == kReadCapital) {
+    const QString keySound = QString::fromUtf16(entry->sound) + QStringLiteral(".wav");
+    if (entry->code == kReadCapital) {
         voice_.say(QStringList{keySound} + capitalSounds(calc_.capitalLine()));
         return;
     }
-    const Key key = Key(spec->code);
+    const Key key = Key(entry->code);
     calc_.press(key);
     refresh();
     const bool readsResult = key == Key::Equals && calc_.finished();

@@ -163,7 +163,7 @@ TEST(DisplayLine, RefitsWhenResized)
     EXPECT_LT(line.font().pixelSize(), wide);
 }
 
-const panekit::KeySpec kKeys[] = {
+const panekit::KeyEntry kKeys[] = {
     {u"7", u"7", 7, 0, 0, panekit::KeyRole::Digit},
     {u"÷", u"除", 12, 0, 1, panekit::KeyRole::Operator},
     {u"=", u"等于", 20, 1, 0, panekit::KeyRole::Equals, 1, 2},
@@ -189,8 +189,8 @@ TEST(KeyPad, NamesEachKeyByArrayAndCaptionAndReportsPresses)
     }
     ASSERT_EQ(pressed.size(), 3);
     EXPECT_EQ(pressed[1][0].toString(), "÷");
-    EXPECT_EQ(pad.spec("=")->code, 20);
-    EXPECT_EQ(pad.spec("x"), nullptr);
+    EXPECT_EQ(pad.entry("=")->code, 20);
+    EXPECT_EQ(pad.entry("x"), nullptr);
     EXPECT_EQ(pad.key("=")->width(), pad.width()) << "the = key spans both columns";
 }
 
