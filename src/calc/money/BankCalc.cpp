@@ -96,7 +96,7 @@ void BankCurrentInterest(Run &run, const Choices &choices)
     const Num days = dayNumber(choices.end, currentYear) - dayNumber(choices.start, currentYear);
     if (days > 365 || days <= 0)
         return run.say(QStringLiteral("活期计算器仅计算一年以内的利息！"));
-    writeFixed(run, Interest, 自定义方法::Round2((run.read(Amount) * dailyRate * days).value()));
+    writeFixed(run, Interest, calc::round2(run.read(Amount) * dailyRate * days));
     run.write(Total, run.read(Amount) + run.read(Interest));
 }
 

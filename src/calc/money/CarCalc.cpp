@@ -9,8 +9,7 @@ namespace {
 
 using calc::Num;
 using calc::Run;
-
-Num round2(Num value) { return 自定义方法::Round2(value.value()); }
+using calc::round2;
 
 // The first cost item, in index order, whose text is not a number: named in
 // the message, and nothing is written.

@@ -1,7 +1,5 @@
 #include "calc/money/StockCalc.h"
 
-#include "entry/NumberText.h"
-
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
@@ -12,6 +10,7 @@ namespace {
 
 using calc::Num;
 using calc::Run;
+using calc::round2;
 
 // A market fee is rate × base ÷ per: the share-count fee is charged on the
 // quantity, an amount fee on the money traded.
@@ -59,8 +58,6 @@ Num charge(const Fee &fee, Num base)
 
 // Charged on the sell side only.
 Num sellTax(Num base) { return base * 0.1 / 100; }
-
-Num round2(Num value) { return 自定义方法::Round2(value.value()); }
 
 // Commission, raised to the market's minimum, then the market's fees.
 Num tradeCost(const Run &run, const Schedule &market, Num amount, Num quantity)
