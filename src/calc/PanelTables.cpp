@@ -142,9 +142,7 @@ void Panel::addField(const FieldRow &row)
     field->setObjectName(forms::arrayName(style_.array.toString(), row.index));
     forms::place(field, {row.left, row.top, width, style_.height});
     field->setAlignment(style_.align);
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Text, forms::bgr(row.textColor));
-    field->setPalette(palette);
+    forms::setTextColor(field, row.textColor);
     field->setToolTip(row.toolTip.toString());
     field->setText(row.designText.toString());
     field->setLocked(row.entry == Entry::Locked);

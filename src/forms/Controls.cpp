@@ -41,6 +41,13 @@ Label *makeLabel(QWidget *parent, const QString &name, const QString &text, Twip
     return label;
 }
 
+void setTextColor(QWidget *field, unsigned color)
+{
+    QPalette p = field->palette();
+    p.setColor(QPalette::Text, bgr(color));
+    field->setPalette(p);
+}
+
 void setHeadingFont(QWidget *w, bool underline, int points)
 {
     QFont f(QStringLiteral("宋体"), points);

@@ -29,6 +29,9 @@ protected:
 Label *makeLabel(QWidget *parent, const QString &name, const QString &text, TwipsRect r,
                  unsigned color, Qt::Alignment align = Qt::AlignLeft);
 
+// The colour, as &H00BBGGRR&, of the text a field holds.
+void setTextColor(QWidget *field, unsigned color);
+
 // A bold heading in the "宋体" family (a CJK font stands in where it is missing).
 void setHeadingFont(QWidget *w, bool underline = false, int points = 9);
 

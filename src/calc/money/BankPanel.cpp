@@ -125,13 +125,6 @@ void setShown(const QList<QWidget *> &controls, bool shown)
         control->setVisible(shown);
 }
 
-void setTextColor(QWidget *field, unsigned color)
-{
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Text, forms::bgr(color));
-    field->setPalette(palette);
-}
-
 } // namespace
 
 FieldRules bankFieldRules()
@@ -279,7 +272,7 @@ void BankPanel::SetBankRateMode(const QString &mode)
     const bool automatic = mode == kAutomatic;
     for (int index : {Rate, RolloverRate}) {
         fields.field(index)->setLocked(automatic);
-        setTextColor(fields.field(index), automatic ? kGrey : kBlack);
+        forms::setTextColor(fields.field(index), automatic ? kGrey : kBlack);
     }
 }
 
