@@ -28,19 +28,13 @@ void writeFixed(Run &run, int field, Num value)
     run.writeText(field, numtext::fixed2(value.value()));
 }
 
-// A list's number: its text's leading number, rounded to a whole number.
-Num wholeNumber(const QString &text)
-{
-    return numtext::roundHalfEven(numtext::leadingNumber(text));
-}
-
 // A day count within the two years the year lists offer:
 // (y − current year) × 365 + the days of the months before m in year y + d.
 Num dayNumber(const DateTexts &date, Num currentYear)
 {
-    const Num year = wholeNumber(date.year);
-    const Num month = wholeNumber(date.month);
-    Num days = (year - currentYear) * 365 + wholeNumber(date.day);
+    const Num year = WholeNumberOf(date.year);
+    const Num month = WholeNumberOf(date.month);
+    Num days = (year - currentYear) * 365 + WholeNumberOf(date.day);
     for (int k = 1; k < month.value() && k <= 12; ++k)
         days = days + DaysInMonth(year.value(), k);
     return days;
@@ -92,7 +86,7 @@ bool ValidateBank(Run &run, const Choices &choices)
 void BankCurrentInterest(Run &run, const Choices &choices)
 {
     const Num dailyRate = run.read(Rate) / 365 / 100;
-    const Num currentYear = wholeNumber(choices.currentYear);
+    const Num currentYear = WholeNumberOf(choices.currentYear);
     const Num days = dayNumber(choices.end, currentYear) - dayNumber(choices.start, currentYear);
     if (days > 365 || days <= 0)
         return run.say(QStringLiteral("活期计算器仅计算一年以内的利息！"));

@@ -106,12 +106,6 @@ QStringList itemsOf(std::span<const Term> terms)
     return items;
 }
 
-// A list's number: the leading number of its text, rounded to a whole number.
-double numberOf(const DropDownList *list)
-{
-    return numtext::roundHalfEven(numtext::leadingNumber(list->currentText()));
-}
-
 // Selecting beyond the end of a list fails; the list keeps what it had.
 void selectIfThere(DropDownList *list, int index)
 {
@@ -258,7 +252,8 @@ void BankPanel::ApplyBankRollover()
 // less, both dates then get today's day where their month has it.
 void BankPanel::FillBankDays(DropDownList *yearList, DropDownList *monthList, DropDownList *dayList)
 {
-    dayList->refill(numberTexts(DaysInMonth(numberOf(yearList), numberOf(monthList))));
+    dayList->refill(
+        numberTexts(DaysInMonth(WholeNumberOf(yearList->currentText()), WholeNumberOf(monthList->currentText()))));
     if (DaySelectCount > 2)
         return;
     const int today = TodayParts.value(2).toInt() - 1;

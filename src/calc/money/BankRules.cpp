@@ -1,5 +1,7 @@
 #include "calc/money/BankRules.h"
 
+#include "entry/NumberText.h"
+
 #include <cmath>
 #include <iterator>
 
@@ -50,6 +52,11 @@ const T *at(const T (&table)[N], int index)
 }
 
 } // namespace
+
+double WholeNumberOf(QStringView text)
+{
+    return numtext::roundHalfEven(numtext::leadingNumber(text));
+}
 
 int DaysInMonth(double year, double month)
 {

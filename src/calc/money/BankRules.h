@@ -57,6 +57,10 @@ struct KindLayout {
     QStringView rate = {};        // written into field 1 when the kind is chosen; empty: none
 };
 
+// A list's number: the leading number of its text, rounded to a whole
+// number ("08" reads 8, "" reads 0).
+double WholeNumberOf(QStringView text);
+
 // 31, 30, or for February 29 in a leap year and 28 otherwise; 0 for a month
 // number outside 1 to 12. Whole numbers as doubles, so any list text's
 // reading can be asked.
