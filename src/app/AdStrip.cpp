@@ -1,5 +1,7 @@
 #include "app/AdStrip.h"
 
+#include "app/SiteLink.h"
+
 #include <QDir>
 #include <QLibrary>
 #include <QPainter>
@@ -10,11 +12,6 @@ namespace {
 bool sandboxWouldRefuse()
 {
     return geteuid() == 0 && qgetenv("QTWEBENGINE_DISABLE_SANDBOX") != "1";
-}
-
-bool isWebAddress(const QUrl &url)
-{
-    return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
 }
 
 // Content a frame makes of itself, which reaches nothing outside the page.

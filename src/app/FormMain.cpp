@@ -168,7 +168,7 @@ void Form_Main::CheckForUpdate()
 
 void Form_Main::openInBrowser(const QUrl &page)
 {
-    if (page.scheme() == QLatin1String("http") || page.scheme() == QLatin1String("https"))
+    if (isWebAddress(page))
         OpenSitePage(settings_.browserProgram, page);
 }
 

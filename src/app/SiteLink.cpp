@@ -14,3 +14,8 @@ void OpenSitePage(const QString &browserProgram, const QUrl &page)
     forms::MsgBox(QApplication::activeWindow(),
                   QStringLiteral("无法打开网页浏览器。请复制下面的网址，在浏览器中打开：\n%1").arg(address));
 }
+
+bool isWebAddress(const QUrl &url)
+{
+    return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+}

@@ -7,3 +7,6 @@
 // opener is asked; when that fails too, a message gives the address so the
 // user can copy it.
 void OpenSitePage(const QString &browserProgram, const QUrl &page);
+
+// An http or https address: the only kind the browser program is given.
+bool isWebAddress(const QUrl &url);
