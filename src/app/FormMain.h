@@ -34,8 +34,6 @@ public:
     forms::PictureBox *panel(int tabIndex) const { return panels_[tabIndex]; }
     界面TAB::TabColumn &tabs() { return *tabs_; }
     AdStrip &adStrip() { return *adStrip_; }
-    // The calculator on tab tabIndex, or nullptr for a pane's tab.
-    CalculatorPanel *calculator(int tabIndex) const { return calculators_[tabIndex].get(); }
     QTimer &timerUpdate() { return timerUpdate_; }
     QTimer &timerLife() { return timerLife_; }
 
