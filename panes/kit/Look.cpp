@@ -70,4 +70,15 @@ QLabel *makeHeading(const QString &name, const QString &text, QWidget *parent)
     return label;
 }
 
+QLabel *makeMark(const QString &name, const QString &text, const QString &accessibleName, const QString &toolTip,
+                 QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAccessibleName(accessibleName);
+    label->setToolTip(toolTip);
+    label->setStyleSheet(QStringLiteral("color: #066cd2; font-weight: bold;"));
+    return label;
+}
+
 } // namespace panekit

@@ -26,4 +26,8 @@ QFrame *makeDisplayBox(QWidget *parent);
 // A bold blue heading, as over a pane's list.
 QLabel *makeHeading(const QString &name, const QString &text, QWidget *parent);
 
+// A short bold blue mark that tells something is held ("M" for the memory).
+QLabel *makeMark(const QString &name, const QString &text, const QString &accessibleName, const QString &toolTip,
+                 QWidget *parent);
+
 } // namespace panekit
