@@ -55,10 +55,7 @@ Checked refused(const QString &problem)
 
 bool hasDecimalsBeyond(const Number &v, int places)
 {
-    Number scaled = v;
-    for (int i = 0; i < places; ++i)
-        scaled *= 10;
-    return scaled.get_den() != 1;
+    return panekit::rounded(v, places, panekit::Rounding::Down) != v;
 }
 
 // The field's number; blanks around it and its unit after it are allowed.
