@@ -8,6 +8,9 @@ namespace panekit {
 
 namespace {
 
+// The back colour of the window's panels, &H00FBFDFB&.
+const QColor kPanelColor(0xFB, 0xFD, 0xFB);
+
 // Blue of the window's headings (&H00D26C06&) and of its frames (&H00E3B849&).
 const char *const kStyle = R"(
 QPushButton {
@@ -41,15 +44,10 @@ QListWidget::item:selected { background: #dcebf8; color: #1a1a1a; }
 
 } // namespace
 
-QColor bgr(unsigned value)
-{
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
 void applyLook(QWidget *pane)
 {
     QPalette p = pane->palette();
-    p.setColor(QPalette::Window, bgr(kPanelColor));
+    p.setColor(QPalette::Window, kPanelColor);
     pane->setPalette(p);
     pane->setAutoFillBackground(true);
     pane->setStyleSheet(QString::fromLatin1(kStyle));
@@ -67,6 +65,17 @@ QLabel *makeHeading(const QString &name, const QString &text, QWidget *parent)
     auto *label = new QLabel(QStringLiteral("<b>%1</b>").arg(text), parent);
     label->setObjectName(name);
     label->setStyleSheet(QStringLiteral("color: #066cd2;"));
+    return label;
+}
+
+QLabel *makeMark(const QString &name, const QString &text, const QString &accessibleName, const QString &toolTip,
+                 QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAccessibleName(accessibleName);
+    label->setToolTip(toolTip);
+    label->setStyleSheet(QStringLiteral("color: #066cd2; font-weight: bold;"));
     return label;
 }
 

@@ -2,19 +2,12 @@
 // The panes' look, taken from the window they sit in: the panel's colour
 // shows through, the window's font family, blue accents like the window's
 // headings, keys coloured by their role.
-#include <QColor>
-
 class QFrame;
 class QLabel;
+class QString;
 class QWidget;
 
 namespace panekit {
-
-// The back colour of the window's panels, &H00BBGGRR&.
-constexpr unsigned kPanelColor = 0x00FBFDFB;
-
-// A colour written as &H00BBGGRR& (blue in the high byte).
-QColor bgr(unsigned value);
 
 // Fills the pane with the panel's colour and styles every key, display box
 // and list inside it.
@@ -25,5 +18,9 @@ QFrame *makeDisplayBox(QWidget *parent);
 
 // A bold blue heading, as over a pane's list.
 QLabel *makeHeading(const QString &name, const QString &text, QWidget *parent);
+
+// A short bold blue mark that tells something is held ("M" for the memory).
+QLabel *makeMark(const QString &name, const QString &text, const QString &accessibleName, const QString &toolTip,
+                 QWidget *parent);
 
 } // namespace panekit

@@ -34,10 +34,8 @@ const FieldEntry kFields[kFieldCount] = {
 // Limits of what is taken.
 constexpr long kMaxYuan = 10'000'000'000; // 100 亿元: far beyond any home, and fen stay in 64 bits
 constexpr int kMaxYears = 30;
-constexpr int kMaxRate = 100;      // per cent a year
+constexpr int kMaxRate = 100; // per cent a year
 constexpr int kRateDecimals = 4;
-constexpr int kShareStep = 10;     // 成数 go 10 % … 90 % in tens
-constexpr int kMaxShare = 90;
 
 const FieldEntry &entryOf(Field f)
 {
@@ -57,10 +55,7 @@ Checked refused(const QString &problem)
 
 bool hasDecimalsBeyond(const Number &v, int places)
 {
-    Number scaled = v;
-    for (int i = 0; i < places; ++i)
-        scaled *= 10;
-    return scaled.get_den() != 1;
+    return panekit::rounded(v, places, panekit::Rounding::Down) != v;
 }
 
 // The field's number; blanks around it and its unit after it are allowed.
@@ -92,7 +87,7 @@ Checked money(const Checked &n, Field f)
 Checked share(const Checked &n)
 {
     const bool stepped = n.value.get_den() == 1 && n.value.get_num() % kShareStep == 0;
-    if (!stepped || n.value < kShareStep || n.value > kMaxShare)
+    if (!stepped || n.value < kLowestShare || n.value > kHighestShare)
         return refused(QStringLiteral("贷款成数须为 10 到 90 之间 10 的倍数（如 70 即七成）"));
     return n;
 }

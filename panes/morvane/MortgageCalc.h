@@ -30,6 +30,9 @@ enum class Field {
 };
 constexpr int kFieldCount = int(Field::PrepayAmount) + 1;
 
+// 贷款成数 go 10 % … 90 % in tens.
+constexpr int kShareStep = 10, kLowestShare = 10, kHighestShare = 90;
+
 // What the rate fields hold at first: defaults for the user to change, not
 // anybody's current rates.
 inline constexpr char16_t kDefaultCommercialRate[] = u"4.9";

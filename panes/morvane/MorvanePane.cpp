@@ -88,7 +88,7 @@ constexpr int kMargin = 6;
 constexpr int kColumnGap = 6;
 constexpr int kInputsWidth = 218;
 constexpr int kCellPadding = 8;
-constexpr int kShareStep = 10, kLowestShare = 10, kHighestShare = 90, kDefaultShare = 70;
+constexpr int kDefaultShare = 70;
 constexpr char kUtf8Mark[] = "\xEF\xBB\xBF"; // lets spreadsheet programs tell UTF-8
 
 // Field boxes, problem texts and the schedule, on top of the kit's look.

@@ -141,11 +141,8 @@ QWidget *QuensterPane::makeDisplay()
 QLayout *QuensterPane::makeStatusRow()
 {
     reading_ = new panekit::ReadAloudToggle(QStringLiteral("Check_Normal_朗读"), voice_, this);
-    memoryMark_ = new QLabel(QStringLiteral("M"), this);
-    memoryMark_->setObjectName(QStringLiteral("Label_Normal_Memory"));
-    memoryMark_->setAccessibleName(QStringLiteral("记忆"));
-    memoryMark_->setToolTip(QStringLiteral("记忆中存有数值"));
-    memoryMark_->setStyleSheet(QStringLiteral("color: #066cd2; font-weight: bold;"));
+    memoryMark_ = panekit::makeMark(QStringLiteral("Label_Normal_Memory"), QStringLiteral("M"), QStringLiteral("记忆"),
+                                    QStringLiteral("记忆中存有数值"), this);
     auto *row = new QHBoxLayout;
     row->setContentsMargins(2, 0, 6, 0);
     row->addWidget(reading_);

@@ -66,7 +66,6 @@ public:
     void press(Key key);
 
     void setFormat(const AmountFormat &format) { format_ = format; }
-    const AmountFormat &format() const { return format_; }
     // The tax rate field's text (TaxAndMargin.h: readTaxRate).
     void setTaxRate(const QString &text) { taxRate_ = text; }
 

@@ -119,17 +119,6 @@ Control *captioned(const QString &caption, const QString &objectName, QBoxLayout
     return control;
 }
 
-QLabel *mark(const QString &name, const QString &text, const QString &accessibleName, const QString &toolTip,
-             QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setAccessibleName(accessibleName);
-    label->setToolTip(toolTip);
-    label->setStyleSheet(QStringLiteral("color: #066cd2; font-weight: bold;"));
-    return label;
-}
-
 } // namespace
 
 // Built in reading order: display, status, selectors, keys, tape.
@@ -207,10 +196,10 @@ QLayout *TillobarPane::makeStatusRow()
     items_->installEventFilter(this);
     row->addSpacing(8);
 
-    memoryMark_ = mark(QStringLiteral("Label_Accounting_Memory"), QStringLiteral("M"), QStringLiteral("记忆"),
-                       QStringLiteral("记忆中存有数值"), this);
-    grandTotalMark_ = mark(QStringLiteral("Label_Accounting_GrandTotal"), QStringLiteral("GT"),
-                           QStringLiteral("总计"), QStringLiteral("总计中存有数值"), this);
+    memoryMark_ = panekit::makeMark(QStringLiteral("Label_Accounting_Memory"), QStringLiteral("M"),
+                                    QStringLiteral("记忆"), QStringLiteral("记忆中存有数值"), this);
+    grandTotalMark_ = panekit::makeMark(QStringLiteral("Label_Accounting_GrandTotal"), QStringLiteral("GT"),
+                                        QStringLiteral("总计"), QStringLiteral("总计中存有数值"), this);
     row->addWidget(memoryMark_);
     row->addWidget(grandTotalMark_);
     return row;
