@@ -1,6 +1,5 @@
 // The pane kit's widgets: the voice, display lines, keys, the tape, the
 // reading toggle, the look, and the slot behind Init and UnInit.
-#include "entry/PaneVoiceBridge.h"
 #include "kit/DisplayLine.h"
 #include "kit/KeyPad.h"
 #include "kit/Look.h"
@@ -8,8 +7,8 @@
 #include "kit/PaneVoice.h"
 #include "kit/ReadAloudToggle.h"
 #include "kit/Tape.h"
+#include "support/PaneWindow.h"
 #include "support/QtPrinters.h"
-#include "support/RecordingVoice.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -37,15 +35,10 @@ QByteArray wave(int ms, const QByteArray &extraChunk = {})
     return "RIFF" + u32(quint32(body.size())) + body;
 }
 
-// A program folder with recordings, and a host panel that carries the
-// program's voice bridge, as the window's panels do.
-class VoicedPanel {
+// A host panel whose program folder holds recordings.
+class VoicedPanel : public HostPanel {
 public:
-    VoicedPanel() : bridge(voice, dir.path(), nullptr)
-    {
-        QDir().mkpath(soundDir());
-        bridge.hangOn(&panel);
-    }
+    VoicedPanel() { QDir().mkpath(soundDir()); }
     QString soundDir() const { return dir.path() + "/Res/Sound"; }
     void record(const QString &name, const QByteArray &bytes) const
     {
@@ -53,11 +46,6 @@ public:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-
-    QTemporaryDir dir;
-    RecordingVoice voice;
-    PaneVoiceBridge bridge;
-    QWidget panel;
 };
 
 TEST(ClipMilliseconds, ReadsTheLengthFromTheHeader)
@@ -77,7 +65,7 @@ TEST(ClipMilliseconds, ReadsTheLengthFromTheHeader)
 TEST(PaneVoice, PlaysThroughTheVoiceHungOnThePanel)
 {
     VoicedPanel host;
-    panekit::PaneVoice voice(&host.panel, nullptr);
+    panekit::PaneVoice voice(host.panel, nullptr);
     voice.play("7.wav");
     voice.play("加.wav");
     EXPECT_EQ(host.voice.played, (QStringList{"7.wav", "加.wav"}));
@@ -98,7 +86,7 @@ TEST(PaneVoice, ReadsOneRecordingAfterTheOther)
     host.record("1.wav", wave(120));
     host.record("十.wav", wave(120));
     host.record("2.wav", wave(40));
-    panekit::PaneVoice voice(&host.panel, nullptr);
+    panekit::PaneVoice voice(host.panel, nullptr);
     QElapsedTimer clock;
     clock.start();
     voice.say({"1.wav", "十.wav", "2.wav"});
@@ -115,7 +103,7 @@ TEST(PaneVoice, AKeyStopsTheReading)
 {
     VoicedPanel host;
     host.record("1.wav", wave(80));
-    panekit::PaneVoice voice(&host.panel, nullptr);
+    panekit::PaneVoice voice(host.panel, nullptr);
     voice.say({"1.wav", "2.wav", "3.wav"});
     voice.play("7.wav");
     QTest::qWait(300);
@@ -351,8 +339,8 @@ TEST(Tape, AClickOrEnterPicksALine)
 TEST(ReadAloudToggle, StartsOnAndSaysWhichWayItWent)
 {
     VoicedPanel host;
-    panekit::PaneVoice voice(&host.panel, nullptr);
-    panekit::ReadAloudToggle toggle("Check_T_朗读", voice, &host.panel);
+    panekit::PaneVoice voice(host.panel, nullptr);
+    panekit::ReadAloudToggle toggle("Check_T_朗读", voice, host.panel);
     EXPECT_TRUE(toggle.isChecked());
     EXPECT_EQ(toggle.accessibleName(), "朗读");
     toggle.click();
@@ -376,11 +364,6 @@ QWidget *buildLabel(QWidget *panel)
     return new QLabel("pane", panel);
 }
 
-int32_t handleOf(QWidget *w)
-{
-    return int32_t(uint32_t(w->winId()));
-}
-
 class PaneSlotTest : public testing::Test {
 protected:
     PaneSlotTest()
@@ -391,7 +374,6 @@ protected:
         other->setGeometry(0, 0, 100, 100);
         window.show();
     }
-    QList<QWidget *> builtIn(QWidget *w) { return w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly); }
 
     QWidget window;
     QWidget *panel = new QWidget(&window);
@@ -457,7 +439,6 @@ protected:
             panel->setGeometry(130, 74, 553, 483);
         aside->setGeometry(0, 0, 120, 40);
     }
-    QList<QWidget *> builtIn(QWidget *w) { return w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly); }
     void showAndSettle()
     {
         window.show();
