@@ -9,6 +9,7 @@
 #include "kit/Tape.h"
 #include "support/PaneWindow.h"
 #include "support/QtPrinters.h"
+#include "support/WaveFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,13 +26,7 @@ namespace {
 // optional chunk before its samples.
 QByteArray wave(int ms, const QByteArray &extraChunk = {})
 {
-    const quint32 dataBytes = quint32(22050 * 2 * ms / 1000);
-    auto u32 = [](quint32 v) { QByteArray b(4, 0); qToLittleEndian(v, b.data()); return b; };
-    auto u16 = [](quint16 v) { QByteArray b(2, 0); qToLittleEndian(v, b.data()); return b; };
-    QByteArray fmt = u16(1) + u16(1) + u32(22050) + u32(44100) + u16(2) + u16(16);
-    QByteArray body = "WAVE" + QByteArray("fmt ") + u32(16) + fmt + extraChunk + "data" + u32(dataBytes)
-                    + QByteArray(int(dataBytes), 0);
-    return "RIFF" + u32(quint32(body.size())) + body;
+    return wavefile::wave(wavefile::fmt() + extraChunk + wavefile::data(22050 * 2 * ms / 1000));
 }
 
 // A host panel whose program folder holds recordings.
