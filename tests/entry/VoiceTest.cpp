@@ -3,11 +3,11 @@
 #include "entry/Voice.h"
 #include "support/FifoFeeder.h"
 #include "support/RecordingVoice.h"
+#include "support/WaveFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -48,41 +48,7 @@ TEST(PlayActionSound, PlaysOnlyTheTwoKnownActions)
 
 namespace {
 
-QByteArray le16(quint16 v)
-{
-    QByteArray b(2, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
-}
-
-QByteArray le32(quint32 v)
-{
-    QByteArray b(4, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
-}
-
-QByteArray chunk(const QByteArray &id, const QByteArray &body)
-{
-    return id + le32(body.size()) + body + (body.size() % 2 ? QByteArray(1, '\0') : QByteArray());
-}
-
-QByteArray fmt(quint16 tag = 1, quint16 channels = 1, quint32 rate = 22050, quint16 bits = 16)
-{
-    const quint16 align = channels * bits / 8;
-    return chunk("fmt ", le16(tag) + le16(channels) + le32(rate) + le32(rate * align) + le16(align)
-                             + le16(bits));
-}
-
-QByteArray data(int bytes = 2000)
-{
-    return chunk("data", QByteArray(bytes, '\x10'));
-}
-
-QByteArray wave(const QByteArray &chunks)
-{
-    return "RIFF" + le32(4 + chunks.size()) + "WAVE" + chunks;
-}
+using namespace wavefile;
 
 // An application folder whose path holds blanks and Chinese characters, as
 // when the program is installed under "Program Files".

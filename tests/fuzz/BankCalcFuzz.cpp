@@ -7,8 +7,6 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 

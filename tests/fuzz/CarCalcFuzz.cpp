@@ -6,8 +6,6 @@
 #include "Promise.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 

@@ -7,8 +7,6 @@
 #include "Promise.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 

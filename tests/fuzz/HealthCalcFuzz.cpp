@@ -5,8 +5,6 @@
 #include "Promise.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 

@@ -6,8 +6,6 @@
 #include "Promise.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 using namespace 购房能力评估计算;

@@ -1,6 +1,5 @@
 // The pane kit's widgets: the voice, display lines, keys, the tape, the
 // reading toggle, the look, and the slot behind Init and UnInit.
-#include "entry/PaneVoiceBridge.h"
 #include "kit/DisplayLine.h"
 #include "kit/KeyPad.h"
 #include "kit/Look.h"
@@ -8,8 +7,9 @@
 #include "kit/PaneVoice.h"
 #include "kit/ReadAloudToggle.h"
 #include "kit/Tape.h"
+#include "support/PaneWindow.h"
 #include "support/QtPrinters.h"
-#include "support/RecordingVoice.h"
+#include "support/WaveFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,9 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,24 +26,13 @@ namespace {
 // optional chunk before its samples.
 QByteArray wave(int ms, const QByteArray &extraChunk = {})
 {
-    const quint32 dataBytes = quint32(22050 * 2 * ms / 1000);
-    auto u32 = [](quint32 v) { QByteArray b(4, 0); qToLittleEndian(v, b.data()); return b; };
-    auto u16 = [](quint16 v) { QByteArray b(2, 0); qToLittleEndian(v, b.data()); return b; };
-    QByteArray fmt = u16(1) + u16(1) + u32(22050) + u32(44100) + u16(2) + u16(16);
-    QByteArray body = "WAVE" + QByteArray("fmt ") + u32(16) + fmt + extraChunk + "data" + u32(dataBytes)
-                    + QByteArray(int(dataBytes), 0);
-    return "RIFF" + u32(quint32(body.size())) + body;
+    return wavefile::wave(wavefile::fmt() + extraChunk + wavefile::data(22050 * 2 * ms / 1000));
 }
 
-// A program folder with recordings, and a host panel that carries the
-// program's voice bridge, as the window's panels do.
-class VoicedPanel {
+// A host panel whose program folder holds recordings.
+class VoicedPanel : public HostPanel {
 public:
-    VoicedPanel() : bridge(voice, dir.path(), nullptr)
-    {
-        QDir().mkpath(soundDir());
-        bridge.hangOn(&panel);
-    }
+    VoicedPanel() { QDir().mkpath(soundDir()); }
     QString soundDir() const { return dir.path() + "/Res/Sound"; }
     void record(const QString &name, const QByteArray &bytes) const
     {
@@ -53,11 +40,6 @@ public:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-
-    QTemporaryDir dir;
-    RecordingVoice voice;
-    PaneVoiceBridge bridge;
-    QWidget panel;
 };
 
 TEST(ClipMilliseconds, ReadsTheLengthFromTheHeader)
@@ -77,7 +59,7 @@ TEST(ClipMilliseconds, ReadsTheLengthFromTheHeader)
 TEST(PaneVoice, PlaysThroughTheVoiceHungOnThePanel)
 {
     VoicedPanel host;
-    panekit::PaneVoice voice(&host.panel, nullptr);
+    panekit::PaneVoice voice(host.panel, nullptr);
     voice.play("7.wav");
     voice.play("加.wav");
     EXPECT_EQ(host.voice.played, (QStringList{"7.wav", "加.wav"}));
@@ -98,7 +80,7 @@ TEST(PaneVoice, ReadsOneRecordingAfterTheOther)
     host.record("1.wav", wave(120));
     host.record("十.wav", wave(120));
     host.record("2.wav", wave(40));
-    panekit::PaneVoice voice(&host.panel, nullptr);
+    panekit::PaneVoice voice(host.panel, nullptr);
     QElapsedTimer clock;
     clock.start();
     voice.say({"1.wav", "十.wav", "2.wav"});
@@ -115,7 +97,7 @@ TEST(PaneVoice, AKeyStopsTheReading)
 {
     VoicedPanel host;
     host.record("1.wav", wave(80));
-    panekit::PaneVoice voice(&host.panel, nullptr);
+    panekit::PaneVoice voice(host.panel, nullptr);
     voice.say({"1.wav", "2.wav", "3.wav"});
     voice.play("7.wav");
     QTest::qWait(300);
@@ -351,8 +333,8 @@ TEST(Tape, AClickOrEnterPicksALine)
 TEST(ReadAloudToggle, StartsOnAndSaysWhichWayItWent)
 {
     VoicedPanel host;
-    panekit::PaneVoice voice(&host.panel, nullptr);
-    panekit::ReadAloudToggle toggle("Check_T_朗读", voice, &host.panel);
+    panekit::PaneVoice voice(host.panel, nullptr);
+    panekit::ReadAloudToggle toggle("Check_T_朗读", voice, host.panel);
     EXPECT_TRUE(toggle.isChecked());
     EXPECT_EQ(toggle.accessibleName(), "朗读");
     toggle.click();
@@ -376,11 +358,6 @@ QWidget *buildLabel(QWidget *panel)
     return new QLabel("pane", panel);
 }
 
-int32_t handleOf(QWidget *w)
-{
-    return int32_t(uint32_t(w->winId()));
-}
-
 class PaneSlotTest : public testing::Test {
 protected:
     PaneSlotTest()
@@ -391,7 +368,6 @@ protected:
         other->setGeometry(0, 0, 100, 100);
         window.show();
     }
-    QList<QWidget *> builtIn(QWidget *w) { return w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly); }
 
     QWidget window;
     QWidget *panel = new QWidget(&window);
@@ -457,7 +433,6 @@ protected:
             panel->setGeometry(130, 74, 553, 483);
         aside->setGeometry(0, 0, 120, 40);
     }
-    QList<QWidget *> builtIn(QWidget *w) { return w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly); }
     void showAndSettle()
     {
         window.show();

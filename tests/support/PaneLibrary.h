@@ -25,10 +25,6 @@ public:
             unInit();
     }
 
-    // What Init is given: the native window id, cut to 32 bits.
-    static int32_t handleOf(QWidget *w) { return int32_t(uint32_t(w->winId())); }
-    static QList<QWidget *> builtIn(QWidget *w) { return w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly); }
-
     QLibrary library;
     QWidget *elsewhere = new QWidget(&window);
     Init init = nullptr;

@@ -11,7 +11,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <cstdint>
 #include <gtest/gtest.h>
+
+// What a pane library's Init is given: the panel's native window id, cut to 32 bits.
+inline int32_t handleOf(QWidget *w) { return int32_t(uint32_t(w->winId())); }
+// What a pane library built in the widget.
+inline QList<QWidget *> builtIn(QWidget *w) { return w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly); }
 
 class HostPanel {
 public:
