@@ -109,31 +109,38 @@ void DeskCalculator::print(const State &s)
     }
 }
 
+// The amount shown: the entry, or right after an operator the total.
+const DeskCalculator::Entry &DeskCalculator::shown(const State &s)
+{
+    static const Entry kNothing = Entry::result(Number(0));
+    if (s.entry.kind != Entry::Kind::None)
+        return s.entry;
+    return s.total ? *s.total : kNothing;
+}
+
 // A result is used as shown; an amount typed, as typed.
+Number DeskCalculator::valueOf(const Entry &e) const
+{
+    return e.kind == Entry::Kind::Typed ? typedValue(e.typed) : settled(e.value, format_);
+}
+
 Number DeskCalculator::used(const State &s) const
 {
-    switch (s.entry.kind) {
-    case Entry::Kind::Typed: return typedValue(s.entry.typed);
-    case Entry::Kind::Result: return settled(s.entry.value, format_);
-    case Entry::Kind::None: break;
-    }
-    return settled(s.total.value_or(Number(0)), format_);
+    return valueOf(shown(s));
 }
 
 QString DeskCalculator::shownText(const State &s) const
 {
-    switch (s.entry.kind) {
-    case Entry::Kind::Typed: return s.entry.typed.isEmpty() ? QStringLiteral("0") : panekit::grouped(s.entry.typed);
-    case Entry::Kind::Result: return amountText(s.entry.value);
-    case Entry::Kind::None: break;
-    }
-    return amountText(s.total.value_or(Number(0)));
+    const Entry &e = shown(s);
+    if (e.kind != Entry::Kind::Typed)
+        return amountText(e.value);
+    return e.typed.isEmpty() ? QStringLiteral("0") : panekit::grouped(e.typed);
 }
 
 // The amount shown as the tape writes it when it is taken.
 QString DeskCalculator::takenText(const State &s) const
 {
-    if (s.entry.kind == Entry::Kind::Typed)
+    if (shown(s).kind == Entry::Kind::Typed)
         return enteredText(used(s), format_);
     return amountText(used(s));
 }
@@ -172,9 +179,8 @@ void DeskCalculator::takeOperator(State &s, Operator op) const
     }
     if (s.finished)
         startNew(s);
-    const Number v = used(s);
     s.lastTaken = takenText(s);
-    s.total = s.pending ? apply(settled(*s.total, format_), *s.pending, v) : v;
+    s.total = s.pending ? Entry::result(apply(valueOf(*s.total), *s.pending, used(s))) : shown(s);
     ++s.items;
     s.printed << s.lastTaken + u' ' + symbol;
     s.pending = op;
@@ -186,7 +192,7 @@ void DeskCalculator::equals(State &s) const
 {
     if (!s.pending)
         return;
-    conclude(s, takenText(s), apply(settled(*s.total, format_), *s.pending, used(s)));
+    conclude(s, takenText(s), apply(valueOf(*s.total), *s.pending, used(s)));
 }
 
 // a + b % = a + a × b ÷ 100   a − b % = a − a × b ÷ 100
@@ -203,7 +209,7 @@ void DeskCalculator::percent(State &s) const
         s.finished = true;
         return;
     }
-    const Number a = settled(*s.total, format_);
+    const Number a = valueOf(*s.total);
     Number result;
     switch (*s.pending) {
     case Operator::Add: result = checked(a + a * b / 100); break;
@@ -229,6 +235,8 @@ void DeskCalculator::conclude(State &s, const QString &operand, const Number &re
 
 void DeskCalculator::negate(State &s) const
 {
+    if (s.entry.kind == Entry::Kind::None)
+        endTyping(s);
     if (s.entry.kind == Entry::Kind::Typed) {
         panekit::flipSign(s.entry.typed);
         return;
@@ -278,7 +286,7 @@ void DeskCalculator::memory(State &s, Key key) const
     const bool adds = key == Key::MemoryAdd;
     s.printed << (adds ? QStringLiteral("M+ ") : QStringLiteral("M− ")) + takenText(s);
     s.memory = checked(s.memory.value_or(Number(0)) + (adds ? v : -v));
-    endTyping(s, v);
+    endTyping(s);
 }
 
 // 税后: net → gross; 税前: gross → net. The tape shows the amount, the tax
@@ -305,7 +313,7 @@ void DeskCalculator::margin(State &s, Key key) const
     const int part = int(key) - int(Key::Cost);
     const Number v = used(s);
     s.printed << kNames[part].arg(takenText(s));
-    endTyping(s, v);
+    endTyping(s);
     std::optional<Number> *parts[] = {&s.cost, &s.price, &s.margin};
     *parts[part] = v;
     if (std::count_if(std::begin(parts), std::end(parts), [](auto *p) { return p->has_value(); }) < 2)
@@ -337,12 +345,11 @@ Number DeskCalculator::thirdPart(int wanted, const State &s)
 }
 
 // The amount shown stays, but the next digit begins a new one.
-void DeskCalculator::endTyping(State &s, const Number &v)
+void DeskCalculator::endTyping(State &s)
 {
-    if (s.entry.kind == Entry::Kind::Typed)
-        s.entry.closed = true;
-    else if (s.entry.kind == Entry::Kind::None)
-        s.entry = Entry::result(v);
+    if (s.entry.kind == Entry::Kind::None)
+        s.entry = shown(s);
+    s.entry.closed = true;
 }
 
 // After a result, the next amount begins a new calculation.

@@ -98,6 +98,7 @@ public:
 
 private:
     struct Entry {
+        // None: no amount since the operator; the total is shown.
         enum class Kind { None, Typed, Result };
         Kind kind = Kind::Typed;
         QString typed; // sign, digits and point as typed; "" shows 0
@@ -108,7 +109,8 @@ private:
     };
 
     struct State {
-        std::optional<panekit::Number> total; // the calculation's running result
+        // The calculation's running result, or its first amount as typed.
+        std::optional<Entry> total;
         std::optional<Operator> pending;
         QString lastTaken; // the tape text of the amount taken last
         Entry entry;
@@ -126,6 +128,8 @@ private:
     template <class Change> void attempt(Change change);
     void print(const State &s);
 
+    static const Entry &shown(const State &s);
+    panekit::Number valueOf(const Entry &e) const;
     panekit::Number used(const State &s) const;
     QString shownText(const State &s) const;
     QString takenText(const State &s) const;
@@ -142,7 +146,7 @@ private:
     void tax(State &s, Key key) const;
     void margin(State &s, Key key) const;
     static panekit::Number thirdPart(int wanted, const State &s);
-    static void endTyping(State &s, const panekit::Number &v);
+    static void endTyping(State &s);
     static void startNew(State &s);
 
     AmountFormat format_;

@@ -128,6 +128,75 @@ const Case kRounding[] = {
 };
 INSTANTIATE_TEST_SUITE_P(RoundingModes, Results, testing::ValuesIn(kRounding), caseName);
 
+// Amounts typed are taken as typed by every key, also when the amount is the
+// first of a calculation held as its total; only results are rounded. The
+// tape writes each amount typed with all its digits.
+struct TypedCase {
+    friend void PrintTo(const TypedCase &c, std::ostream *os) { *os << c.name; }
+    const char *name;
+    AmountFormat format;
+    const char *keys;
+    const char *shown;
+    std::vector<const char *> tape;
+};
+
+class TypedAmounts : public testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedAmounts, AreTakenAsTyped)
+{
+    const TypedCase &c = GetParam();
+    DeskCalculator calc;
+    calc.setFormat(c.format);
+    press(calc, c.keys);
+    EXPECT_EQ(calc.resultLine(), QString::fromUtf8(c.shown));
+    QStringList tape;
+    for (const char *line : c.tape)
+        tape << QString::fromUtf8(line);
+    EXPECT_EQ(QStringList(calc.tape().begin(), calc.tape().end()), tape);
+}
+
+const AmountFormat kNoPlaces{0, Rounding::HalfUp};
+
+const TypedCase kTypedCases[] = {
+    // 0.4 × 10 = 4, not 0 × 10
+    {"timesAtNoPlaces", kNoPlaces, "0 . 4 × 1 0 =", "4", {"0.4 ×", "10", "= 4"}},
+    // 1.4 + 1.4 = 2.8, shown 3
+    {"plusAtNoPlaces", kNoPlaces, "1.4 + 1.4 =", "3", {"1.4 +", "1.4", "= 3"}},
+    // 0.4 + 0.4 = 0.8, a result shown and used as 1; 1 + 0.4 = 1.4, shown 1
+    {"threeAmountsAtNoPlaces", kNoPlaces, "0.4 + 0.4 + 0.4 =", "1", {"0.4 +", "0.4 +", "0.4", "= 1"}},
+    // 1.004 + 1.004 = 2.008, shown 2.01
+    {"plusAtTwoPlaces", kTwoPlaces, "1.004 + 1.004 =", "2.01", {"1.004 +", "1.004", "= 2.01"}},
+    // 0.004 × 1000 = 4
+    {"timesAtTwoPlaces", kTwoPlaces, "0.004 × 1000 =", "4.00", {"0.004 ×", "1,000.00", "= 4.00"}},
+    // the operator takes 1.4 and leaves it shown as typed
+    {"operatorKeepsTheAmountShown", kNoPlaces, "1.4 ×", "1.4", {"1.4 ×"}},
+    // the next operator shows the running result 2.8 as 3
+    {"nextOperator", kNoPlaces, "1.4 + 1.4 −", "3", {"1.4 +", "1.4 −"}},
+    // "a + =" is a + a: 2.8, shown 3
+    {"equalsWithNoSecondAmount", kNoPlaces, "1.4 + =", "3", {"1.4 +", "1.4", "= 3"}},
+    // 1.4 + 1.4 × 10 ÷ 100 = 1.54, shown 2
+    {"percent", kNoPlaces, "1.4 + 10 %", "2", {"1.4 +", "10 %", "= 2"}},
+    // 1.4 × −1.4 = −1.96, shown −2
+    {"negate", kNoPlaces, "1.4 × ± =", "-2", {"1.4 ×", "-1.4", "= -2"}},
+    // tax 3.6 × 13% = 0.468, rounded 0; 3.6 + 0 = 3.6, shown 4
+    {"withTax", kNoPlaces, "3.6 + 税后", "4", {"3.6 +", "3.6", "税额(13%) 0", "税后 4"}},
+    // net 11.6 ÷ 1.13 = 10.27, rounded 10; tax 11.6 − 10 = 1.6, shown 2
+    {"withoutTax", kNoPlaces, "11.6 + 税前", "10", {"11.6 +", "11.6", "税额(13%) 2", "税前 10"}},
+    // 成本 notes 1.4 and leaves it shown as typed
+    {"costKeepsTheAmountShown", kNoPlaces, "1.4 + 成本", "1.4", {"1.4 +", "成本 1.4"}},
+    // margin (3 − 1.4) ÷ 3 = 53.3%, shown 53
+    {"costPriceMargin", kNoPlaces, "1.4 + 成本 3 售价", "53", {"1.4 +", "成本 1.4", "售价 3", "利润率 53%"}},
+    // M+ ends 1.4 + 1.4 = 2.8, shown 3, and adds the 3
+    {"memoryAdd", kNoPlaces, "1.4 + 1.4 M+ MR", "3", {"1.4 +", "1.4", "= 3", "M+ 3"}},
+    // M− ends 0.4 × 10 = 4 and takes it off
+    {"memorySubtract", kNoPlaces, "0.4 × 10 M− MR", "-4", {"0.4 ×", "10", "= 4", "M− 4"}},
+    // 0.4 + 0.4 = 0.8 shown 1, 1.4 + 1.4 = 2.8 shown 3; 1 + 3 = 4
+    {"grandTotal", kNoPlaces, "0.4 + 0.4 = 1.4 + 1.4 = GT", "4",
+     {"0.4 +", "0.4", "= 1", "1.4 +", "1.4", "= 3", "GT 4"}},
+};
+INSTANTIATE_TEST_SUITE_P(EveryKey, TypedAmounts, testing::ValuesIn(kTypedCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST(DeskCalculator, ChangingTheFormatShowsTheSameResultAnew)
 {
     DeskCalculator calc;
