@@ -34,6 +34,22 @@ std::optional<QUrl> parsePage(const QString &text)
     return isWebAddress(url) ? std::optional<QUrl>(url) : std::nullopt;
 }
 
+int defaultPort(const QUrl &url)
+{
+    return url.scheme() == QLatin1String("https") ? 443 : 80;
+}
+
+// The same host, and the port the site names or, where it names none or its
+// scheme's default, the default of the page's own scheme: http://h and
+// https://h are both pages on the site h, https://h:80 is not.
+bool isOnSite(const QUrl &page, const QUrl &site)
+{
+    const int sitePort = site.port(defaultPort(site));
+    const int wantedPort = sitePort == defaultPort(site) ? defaultPort(page) : sitePort;
+    return isWebAddress(page) && page.userInfo().isEmpty()
+        && page.host(QUrl::FullyEncoded) == site.host(QUrl::FullyEncoded) && page.port(defaultPort(page)) == wantedPort;
+}
+
 } // namespace
 
 std::optional<QVersionNumber> parseVersion(const QString &text)
@@ -49,6 +65,15 @@ bool isWebAddress(const QUrl &url)
     const QString scheme = url.scheme();
     return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
         && !url.host().isEmpty();
+}
+
+QUrl pageToOpen(const QUrl &page, const QUrl &descriptorAddress)
+{
+    if (isOnSite(page, descriptorAddress))
+        return page;
+    QUrl sitePage = descriptorAddress.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+    sitePage.setPath(QStringLiteral("/201072634.html"));
+    return sitePage;
 }
 
 bool isNewer(const QVersionNumber &candidate, const QVersionNumber &current)

@@ -33,6 +33,11 @@ std::optional<QVersionNumber> parseVersion(const QString &text);
 // An http or https address with a host.
 bool isWebAddress(const QUrl &url);
 
+// What "前往下载" opens for a descriptor asked for at descriptorAddress, whose
+// host and port are the site's own: the page when it is a web address on the
+// site with no user name or password in it, otherwise the site's own page.
+QUrl pageToOpen(const QUrl &page, const QUrl &descriptorAddress);
+
 // candidate > current, where missing trailing parts count as zero
 // (3.8 and 3.8.0.0 are the same version).
 bool isNewer(const QVersionNumber &candidate, const QVersionNumber &current);

@@ -29,6 +29,7 @@ public:
 
     void start(const QUrl &address)
     {
+        address_ = address;
         QNetworkRequest request(address);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
         request.setMaximumRedirectsAllowed(kMaxRedirects);
@@ -65,12 +66,18 @@ private:
 
     void offer(const std::optional<Descriptor> &descriptor)
     {
-        if (descriptor && isNewer(descriptor->version, programVersion_))
-            showUpdateNotice(window_, *descriptor, programVersion_);
+        if (!descriptor || !isNewer(descriptor->version, programVersion_))
+            return;
+        // The descriptor came over plain http: it may name only a page on
+        // the site it was asked of (not where a redirect led).
+        Descriptor shown = *descriptor;
+        shown.page = pageToOpen(descriptor->page, address_);
+        showUpdateNotice(window_, shown, programVersion_);
     }
 
     QWidget *window_; // the parent
     QVersionNumber programVersion_;
+    QUrl address_; // the descriptor's, as the program named it
     QNetworkAccessManager manager_;
     QNetworkReply *reply_ = nullptr; // owned by manager_
     QByteArray body_;

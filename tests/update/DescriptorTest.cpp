@@ -74,6 +74,65 @@ TEST_P(ParseDescriptor, ReadsOrRefuses)
 INSTANTIATE_TEST_SUITE_P(Descriptor, ParseDescriptor, testing::ValuesIn(kParseCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+struct PageCase {
+    const char *name;
+    const char *site; // the descriptor's address
+    const char *page; // as the descriptor names it
+    const char *opened;
+};
+
+void PrintTo(const PageCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const char kSite[] = "http://tessaro.example/SiteBack/updateTxt/34.txt";
+const char kSitePage[] = "http://tessaro.example/201072634.html";
+const char kPortSite[] = "http://127.0.0.1:8080/SiteBack/updateTxt/34.txt";
+const char kPortSitePage[] = "http://127.0.0.1:8080/201072634.html";
+
+const PageCase kPageCases[] = {
+    {"SameHostHttp", kSite, "http://tessaro.example/download.html", "http://tessaro.example/download.html"},
+    {"SameHostHttps", kSite, "https://tessaro.example/d?v=4#top", "https://tessaro.example/d?v=4#top"},
+    {"HostInCapitals", kSite, "https://TESSARO.Example/d", "https://tessaro.example/d"},
+    {"DefaultPortsWrittenOut", kSite, "https://tessaro.example:443/d", "https://tessaro.example:443/d"},
+    {"SiteWritesOutItsDefaultPort", "http://tessaro.example:80/34.txt", "https://tessaro.example/d",
+     "https://tessaro.example/d"},
+    {"SitePortHttp", kPortSite, "http://127.0.0.1:8080/d", "http://127.0.0.1:8080/d"},
+    {"SitePortHttps", kPortSite, "https://127.0.0.1:8080/d", "https://127.0.0.1:8080/d"},
+    // Refused: the site's own page instead.
+    {"UserName", kSite, "http://user@tessaro.example/d", kSitePage},
+    {"UserAndPassword", kSite, "https://user:secret@tessaro.example/d", kSitePage},
+    {"PasswordOnly", kSite, "https://:secret@tessaro.example/d", kSitePage},
+    {"UserInfoThatLooksLikeTheSite", kSite, "http://tessaro.example:80@127.0.0.1:1/d", kSitePage},
+    {"OtherHost", kSite, "https://download.example/d", kSitePage},
+    {"SubdomainOfTheSite", kSite, "https://www.tessaro.example/d", kSitePage},
+    {"SiteAsAPrefix", kSite, "https://tessaro.example.evil.test/d", kSitePage},
+    {"TrailingDot", kSite, "https://tessaro.example./d", kSitePage},
+    {"IpLiteral", kSite, "http://127.0.0.1/d", kSitePage},
+    {"OtherPort", kSite, "http://tessaro.example:8080/d", kSitePage},
+    {"HttpsOnThePortOfHttp", kSite, "https://tessaro.example:80/d", kSitePage},
+    {"SitePortLeftOut", kPortSite, "http://127.0.0.1/d", kPortSitePage},
+    {"OtherPortOfAPortSite", kPortSite, "https://127.0.0.1:8443/d", kPortSitePage},
+    {"Script", kSite, "javascript:alert(1)", kSitePage},
+    {"FileOnTheSitesHost", kSite, "file://tessaro.example/usr/bin/xterm", kSitePage},
+    {"FtpOnTheSitesHost", kSite, "ftp://tessaro.example/d", kSitePage},
+    {"SitePageLosesTheSitesUserInfoAndQuery", "http://u:p@tessaro.example/34.txt?x#y", "https://download.example/d",
+     kSitePage},
+};
+
+class PageToOpen : public testing::TestWithParam<PageCase> {};
+
+TEST_P(PageToOpen, IsAPageOnTheSiteOrTheSitesOwnPage)
+{
+    const PageCase &c = GetParam();
+    const QUrl opened = update::pageToOpen(QUrl(QString::fromUtf8(c.page)), QUrl(QString::fromUtf8(c.site)));
+    EXPECT_EQ(opened.toString(QUrl::FullyEncoded), c.opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(Descriptor, PageToOpen, testing::ValuesIn(kPageCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST(Descriptor, VersionsAreDottedNumbersOfAtMostNineDigits)
 {
     const struct {

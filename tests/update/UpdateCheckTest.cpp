@@ -1,6 +1,7 @@
 // The update check against a scripted web server on 127.0.0.1: only a newer
-// version shows the notice, and the window never waits for the answer. The
-// core is tested with a short timeout; the real library through its entry.
+// version shows the notice, its button opens only a page on the site, and
+// the window never waits for the answer. The core is tested with a short
+// timeout; the real library through its entry.
 #include "update/UpdateCheck.h"
 
 #include "support/QtPrinters.h"
@@ -29,9 +30,9 @@ constexpr int kTrickleMs = 40;    // a byte at a time: never quiet, never done i
 constexpr int kEndsWithinMs = 5000;
 const char kPage[] = "https://tessaro.example/download.html";
 
-QByteArray descriptor(const char *version)
+QByteArray descriptor(const char *version, const QByteArray &page = kPage)
 {
-    return QByteArray("version=") + version + "\npage=" + kPage + "\nnotes=修正了错误\nnotes=更快\n";
+    return QByteArray("version=") + version + "\npage=" + page + "\nnotes=修正了错误\nnotes=更快\n";
 }
 
 const QByteArray kNewer = descriptor("3.9");
@@ -76,7 +77,8 @@ public:
         });
     }
 
-    QByteArray root() const { return "http://127.0.0.1:" + QByteArray::number(server_.serverPort()); }
+    QByteArray host() const { return "127.0.0.1:" + QByteArray::number(server_.serverPort()); }
+    QByteArray root() const { return "http://" + host(); }
     QUrl url(const char *path) const { return QUrl(QString::fromLatin1(root() + path)); }
     void answer(const QByteArray &path, Answer a) { answers_[path] = std::move(a); }
     void fill(const QByteArray &key, const QByteArray &value) { fills_[key] = value; }
@@ -222,6 +224,20 @@ TEST_P(UpdateCheckOutcome, OnlyANewerVersionShowsTheNotice)
 INSTANTIATE_TEST_SUITE_P(UpdateCheck, UpdateCheckOutcome, testing::ValuesIn(kOutcomes),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// The site is the one the check was started for, not where it was sent on to.
+TEST_F(UpdateCheckTest, APageWhereARedirectLedIsNotOnTheSite)
+{
+    ScriptedSite mirror;
+    mirror.answer("/new.txt", ok(descriptor("3.9", mirror.root() + "/download.html")));
+    site.answer("/34.txt", redirect(mirror.root() + "/new.txt"));
+    ASSERT_TRUE(update::startUpdateCheck(&window, site.url("/34.txt"), kProgramVersion, kTimeout));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notice() != nullptr; }, kEndsWithinMs));
+    EXPECT_EQ(mirror.asked(), QList<QByteArray>{"/new.txt"});
+
+    QTest::mouseClick(noticePart<QPushButton>("Command_Update_Download"), Qt::LeftButton);
+    EXPECT_EQ(window.opened, QList<QUrl>{site.url("/201072634.html")});
+}
+
 TEST_F(UpdateCheckTest, RefusesADescriptorAddressThatIsNotAWebAddress)
 {
     for (const QUrl &address : {QUrl::fromLocalFile(file.fileName()), QUrl("ftp://127.0.0.1/34.txt"), QUrl()})
@@ -252,7 +268,8 @@ protected:
 
 TEST_F(UpdateLibraryTest, NoticeOfANewerVersionOpensThePageThroughTheWindow)
 {
-    site.answer("/34.txt", ok(descriptor("999.1")));
+    const QByteArray page = site.root() + "/download.html";
+    site.answer("/34.txt", ok(descriptor("999.1", page)));
     EXPECT_EQ(doUpdate(handle(), site.url("/34.txt").toEncoded().constData()), 0);
     EXPECT_EQ(notice(), nullptr) << "DoUpdate waited for the answer";
     ASSERT_TRUE(QTest::qWaitFor([&] { return notice() != nullptr; }, kEndsWithinMs));
@@ -272,13 +289,49 @@ TEST_F(UpdateLibraryTest, NoticeOfANewerVersionOpensThePageThroughTheWindow)
     EXPECT_EQ(close->text(), "关闭");
 
     QTest::mouseClick(download, Qt::LeftButton);
-    EXPECT_EQ(window.opened, QList<QUrl>{QUrl(kPage)});
+    EXPECT_EQ(window.opened, QList<QUrl>{QUrl(page)});
     EXPECT_NE(notice(), nullptr) << "the notice stays until dismissed";
 
     QTest::mouseClick(close, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return notice() == nullptr; }, kEndsWithinMs)) << "not dismissed";
     EXPECT_EQ(window.opened.size(), 1);
 }
+
+struct ElsewhereCase {
+    const char *name;
+    const char *page; // "{host}" is the scripted site's host and port
+};
+
+void PrintTo(const ElsewhereCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const ElsewhereCase kElsewhere[] = {
+    {"UserInfoThatLooksLikeAHost", "http://tessaro.example:80@127.0.0.1:1/download.html"},
+    {"UserInfoOnTheSite", "http://tessaro.example:80@{host}/download.html"},
+    {"OtherHost", kPage},
+};
+
+class UpdateLibraryElsewhere : public UpdateLibraryTest, public testing::WithParamInterface<ElsewhereCase> {};
+
+// The descriptor comes over plain http: whoever answers for the site may
+// name any page, but "前往下载" opens only one on the site.
+TEST_P(UpdateLibraryElsewhere, APageOffTheSiteOpensTheSitesOwnPage)
+{
+    site.answer("/34.txt", ok(descriptor("999.1", QByteArray(GetParam().page).replace("{host}", site.host()))));
+    EXPECT_EQ(doUpdate(handle(), site.url("/34.txt").toEncoded().constData()), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notice() != nullptr; }, kEndsWithinMs));
+    EXPECT_EQ(noticePart<QLabel>("Label_Update_Version")->text(),
+              QStringLiteral("新版本 999.1 已经发布，当前版本为 %1。").arg(TESSARO_VERSION));
+    EXPECT_EQ(noticePart<QPlainTextEdit>("Text_Update_Notes")->toPlainText(), "修正了错误\n更快");
+
+    QTest::mouseClick(noticePart<QPushButton>("Command_Update_Download"), Qt::LeftButton);
+    EXPECT_EQ(window.opened, QList<QUrl>{site.url("/201072634.html")});
+}
+
+INSTANTIATE_TEST_SUITE_P(UpdateLibrary, UpdateLibraryElsewhere, testing::ValuesIn(kElsewhere),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(UpdateLibraryTest, RefusesUnknownWindowsAndAddressesThatAreNotWebAddresses)
 {
