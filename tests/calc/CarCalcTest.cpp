@@ -77,14 +77,14 @@ TEST_P(WorkOutCarCase, WritesSurchargeDamageNonDeductibleThenTotal)
 INSTANTIATE_TEST_SUITE_P(Prices, WorkOutCarCase, ::testing::ValuesIn(kWorkOutCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-struct MissingCase {
-    friend void PrintTo(const MissingCase &c, std::ostream *os) { *os << c.name; }
+struct RefusedCase {
+    friend void PrintTo(const RefusedCase &c, std::ostream *os) { *os << c.name; }
     const char *name;
     Texts changed;
     QString message;
 };
 
-const MissingCase kMissingCases[] = {
+const RefusedCase kMissingCases[] = {
     {"EmptyRoadToll", {{RoadToll, ""}}, "请填写：“养路费”"},
     {"RoadTollBeforeWarningTriangle", {{RoadToll, ""}, {WarningTriangle, ""}}, "请填写：“养路费”"},
     {"EmptyPrice", {{Price, ""}}, "请填写：“车辆购置价格”"},
@@ -93,21 +93,48 @@ const MissingCase kMissingCases[] = {
     {"PointAlone", {{OtherInsurance, "."}}, "请填写：“其它保险费用”"},
     {"UnitAfterTheNumber", {{RoadGuard, "30元"}}, "请填写：“无人道路看护费”"},
     {"LastItem", {{OtherFees, "-"}}, "请填写：“其它费用”"},
-    // 1 followed by 309 zeros is beyond the double range: no number.
-    {"PriceBeyondTheDoubleRange", {{Price, digits(309)}}, "请填写：“车辆购置价格”"},
+    // The items are checked in index order, whatever fails them.
+    {"EmptyPriceBeforeATooLargeFee", {{Price, ""}, {RoadToll, digits(400)}}, "请填写：“车辆购置价格”"},
 };
 
-class WorkOutCarMissing : public ::testing::TestWithParam<MissingCase> {};
+// A number is there, only too large to add up: the overflow message, before
+// anything is written, never the message for an item left empty.
+const RefusedCase kTooLargeCases[] = {
+    // 1 followed by 309 zeros is just beyond the double range (1.8E+308).
+    {"PriceJustBeyondTheDoubleRange", {{Price, digits(309)}}, "输入数据太大，无法计算！"},
+    {"PriceOf400Digits", {{Price, digits(400)}}, "输入数据太大，无法计算！"},
+    {"PriceInExponentForm", {{Price, "1e400"}}, "输入数据太大，无法计算！"},
+    {"NegativeFee", {{OtherFees, "-1e400"}}, "输入数据太大，无法计算！"},
+    // 1,000,000,… in 110 groups is 10^330; read only up to its first comma it
+    // would be 1.
+    {"GroupedDigits", {{RoadToll, "1" + QString(",000").repeated(110)}}, "输入数据太大，无法计算！"},
+    {"TooLargePriceBeforeAnEmptyFee", {{Price, digits(400)}, {RoadToll, ""}}, "输入数据太大，无法计算！"},
+};
 
-TEST_P(WorkOutCarMissing, NamesTheFirstFailingItemAndWritesNothing)
+class WorkOutCarRefused : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(WorkOutCarRefused, OneMessageAndNothingWritten)
 {
     const Outcome out = WorkOutCar(panel(GetParam().changed));
     EXPECT_EQ(out.message, GetParam().message);
     EXPECT_TRUE(out.writes.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, WorkOutCarMissing, ::testing::ValuesIn(kMissingCases),
+INSTANTIATE_TEST_SUITE_P(Missing, WorkOutCarRefused, ::testing::ValuesIn(kMissingCases),
                          [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(TooLarge, WorkOutCarRefused, ::testing::ValuesIn(kTooLargeCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// 400 typed digits in each item in turn, the locked ones included.
+TEST(WorkOutCar, EveryItemBeyondTheDoubleRangeIsTooLarge)
+{
+    for (int field = kFirstItem; field <= kLastItem; ++field) {
+        SCOPED_TRACE(CarFieldNames[field].toString().toStdString());
+        const Outcome out = WorkOutCar(panel({{field, digits(400)}}));
+        EXPECT_EQ(out.message, "输入数据太大，无法计算！");
+        EXPECT_TRUE(out.writes.isEmpty());
+    }
+}
 
 TEST(WorkOutCar, OverflowInTheTotalKeepsTheFeesWrittenBeforeIt)
 {

@@ -123,6 +123,8 @@ const RefusedCase kRefusedCases[] = {
     {"CashTooLarge", {"1e305", "3000", "90"}, "输入数据太大，无法计算！"},
     {"FourHundredDigits", {"20", QString(400, u'9'), "90"}, "输入数据太大，无法计算！"},
     {"TinyAreaOverflowsTheUnitPrice", {"20", "3000", "1e-304"}, "输入数据太大，无法计算！"},
+    // 1,000,000,… in 110 groups begins with 1 but is 10^330: a number, too large.
+    {"GroupedDigitsBeyondTheRange", {"1" + QString(",000").repeated(110), "3000", "90"}, "输入数据太大，无法计算！"},
 };
 
 class HouseRefusedTest : public ::testing::TestWithParam<RefusedCase> {};
