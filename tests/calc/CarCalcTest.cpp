@@ -160,6 +160,44 @@ TEST(WorkOutCar, OverflowInTheTotalKeepsTheFeesWrittenBeforeIt)
     }
 }
 
+struct LimitCase {
+    friend void PrintTo(const LimitCase &c, std::ostream *os) { *os << c.name; }
+    const char *name;
+    int item;
+    QString limit;
+    QString liability, theft, glassBreakage;
+};
+
+// The three lists' items, in order, and the premium each writes into its
+// field. Theft and glass breakage cost 0.65 % and 0.12 % of the limit; the
+// liability premium is a fixed amount per limit.
+const LimitCase kLimitCases[] = {
+    // 50,000 × 0.65 % = 325; 50,000 × 0.12 % = 60.
+    {"Limit5", 0, "5万元限额", "1150", "325", "60"},
+    // 100,000 × 0.65 % = 650; 100,000 × 0.12 % = 120.
+    {"Limit10", 1, "10万元限额", "1430", "650", "120"},
+    // 200,000 × 0.65 % = 1300; 200,000 × 0.12 % = 240.
+    {"Limit20", 2, "20万元限额", "1650", "1300", "240"},
+    // 500,000 × 0.65 % = 3250; 500,000 × 0.12 % = 600.
+    {"Limit50", 3, "50万元限额", "1925", "3250", "600"},
+    // 1,000,000 × 0.65 % = 6500; 1,000,000 × 0.12 % = 1200.
+    {"Limit100", 4, "100万元限额", "2035", "6500", "1200"},
+};
+
+class CarPremium : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(CarPremium, EachListItemWritesItsPremium)
+{
+    const LimitCase &c = GetParam();
+    EXPECT_EQ(kPremiums[c.item].limit.toString(), c.limit);
+    EXPECT_EQ(PremiumText(Cover::Liability, c.item), c.liability) << "第三者责任险";
+    EXPECT_EQ(PremiumText(Cover::Theft, c.item), c.theft) << "全车盗抢险";
+    EXPECT_EQ(PremiumText(Cover::GlassBreakage, c.item), c.glassBreakage) << "玻璃单独破碎险";
+}
+
+INSTANTIATE_TEST_SUITE_P(ListItems, CarPremium, ::testing::ValuesIn(kLimitCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST(PremiumText, NothingWithoutAChosenLimit)
 {
     for (Cover cover : {Cover::Liability, Cover::Theft, Cover::GlassBreakage}) {
