@@ -29,7 +29,13 @@ Num Run::number(int field) const
 
 bool Run::numeric(std::initializer_list<int> fields) const
 {
-    return std::ranges::all_of(fields, [this](int f) { return numtext::isNumeric(text(f)); });
+    for (int field : fields) {
+        if (numtext::isTooLarge(text(field)))
+            throw checked::Overflow{};
+        if (!numtext::isNumeric(text(field)))
+            return false;
+    }
+    return true;
 }
 
 bool Run::wrote(std::initializer_list<int> fields) const

@@ -43,7 +43,8 @@ public:
     // The whole text as one number; a text that fails the numeric test reads
     // as its leading number.
     Num number(int field) const;
-    // Every field's text passes the numeric test.
+    // Every field's text passes the numeric test, checked in the order given;
+    // a number beyond the double range throws Overflow, as reading one does.
     bool numeric(std::initializer_list<int> fields) const;
     // This press has written every one of the fields.
     bool wrote(std::initializer_list<int> fields) const;

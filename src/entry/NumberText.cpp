@@ -119,6 +119,23 @@ std::optional<std::string> withoutGrouping(std::string_view s)
     return plain;
 }
 
+// The whole text, blanks around it allowed, as one number: +-infinity beyond
+// the double range; nullopt when it is no number.
+std::optional<double> wholeNumber(QStringView text)
+{
+    const QByteArray ascii = trimmedBlanks(text).toLatin1();
+    std::string_view s = view(ascii);
+    const bool negative = takeSign(s);
+    const auto plain = withoutGrouping(s);
+    if (!plain || !startsNumber(*plain))
+        return std::nullopt;
+    std::size_t used = 0;
+    const double value = decimalPrefix(*plain, used);
+    if (used != plain->size())
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
 // Adds one to a string of decimal digits.
 void incrementDigits(std::string &digits)
 {
@@ -165,22 +182,21 @@ double leadingNumber(QStringView text)
 
 std::optional<double> toNumber(QStringView text)
 {
-    const QByteArray ascii = trimmedBlanks(text).toLatin1();
-    std::string_view s = view(ascii);
-    const bool negative = takeSign(s);
-    const auto plain = withoutGrouping(s);
-    if (!plain || !startsNumber(*plain))
+    const auto value = wholeNumber(text);
+    if (!value || std::isinf(*value))
         return std::nullopt;
-    std::size_t used = 0;
-    const double value = decimalPrefix(*plain, used);
-    if (used != plain->size() || std::isinf(value))
-        return std::nullopt;
-    return negative ? -value : value;
+    return value;
 }
 
 bool isNumeric(QStringView text)
 {
     return toNumber(text).has_value();
+}
+
+bool isTooLarge(QStringView text)
+{
+    const auto value = wholeNumber(text);
+    return value && std::isinf(*value);
 }
 
 QString toText(double x)

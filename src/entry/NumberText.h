@@ -25,6 +25,11 @@ bool isNumeric(QStringView text);
 // Full conversion of a text that passes isNumeric; nullopt otherwise.
 std::optional<double> toNumber(QStringView text);
 
+// The whole text is one number, as isNumeric asks, but beyond the double
+// range ("1" and 400 zeros, "-1e400"): it fails isNumeric for its size, not
+// for being no number, and callers report it as too large.
+bool isTooLarge(QStringView text);
+
 // Number to text: 15 significant digits, no trailing zeros, no grouping, plain
 // notation for decimal exponents -4..14, else "1E+15" / "1E-05". -0 is "0";
 // infinity and NaN, which callers never pass, give "inf" / "nan".

@@ -49,6 +49,17 @@ const NameCase kNameCases[] = {
     {"OutsideTheBasicPlane", codes({0xD840, 0xDC00}), 91, "你的人品太好了..你就是当代活雷锋啊..."},
     // 0x96F7 and 0x950B are −26889 and −27381: −89 − 81 + 32 = −138, −38 complemented to 37.
     {"TopNameWithATrailingSpace", "雷锋 ", 37, "你拥有如此差的人品请经常祈求佛祖保佑你吧..."},
+    // Codes below and above 0x8000 mixed: each code's own remainder counts,
+    // with its sign, which a remainder of the codes' sum would not give.
+    // 王 0x738B = 29579 and 雷 0x96F7 = −26889: 79 − 89 = −10, complemented
+    // to 9 (the sum 2690 would give 90).
+    {"TwoMixedCharacters", "王雷", 9, "是我不好...不应该跟你谈人品问题的..."},
+    // 王 79 and 芳 0x82B3 = 33459 − 65536 = −32077, −77: 79 − 77 = 2 (the sum
+    // −2498 would give −98, complemented to 97).
+    {"MixedRemaindersAddUpPositive", "王芳", 2, "算了，跟你没什么人品好谈的..."},
+    // 赵 0x8D75 = −29323, 钱 0x94B1 = −27471, 孙 0x5B59 = 23385, 李 0x674E = 26446:
+    // −23 − 71 + 85 + 46 = 37 (the sum −6963 would give −63, complemented to 62).
+    {"FourMixedCharacters", "赵钱孙李", 37, "你拥有如此差的人品请经常祈求佛祖保佑你吧..."},
 };
 
 class BearingScore : public ::testing::TestWithParam<NameCase> {};

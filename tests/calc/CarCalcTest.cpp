@@ -77,14 +77,14 @@ TEST_P(WorkOutCarCase, WritesSurchargeDamageNonDeductibleThenTotal)
 INSTANTIATE_TEST_SUITE_P(Prices, WorkOutCarCase, ::testing::ValuesIn(kWorkOutCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-struct MissingCase {
-    friend void PrintTo(const MissingCase &c, std::ostream *os) { *os << c.name; }
+struct RefusedCase {
+    friend void PrintTo(const RefusedCase &c, std::ostream *os) { *os << c.name; }
     const char *name;
     Texts changed;
     QString message;
 };
 
-const MissingCase kMissingCases[] = {
+const RefusedCase kMissingCases[] = {
     {"EmptyRoadToll", {{RoadToll, ""}}, "请填写：“养路费”"},
     {"RoadTollBeforeWarningTriangle", {{RoadToll, ""}, {WarningTriangle, ""}}, "请填写：“养路费”"},
     {"EmptyPrice", {{Price, ""}}, "请填写：“车辆购置价格”"},
@@ -93,21 +93,48 @@ const MissingCase kMissingCases[] = {
     {"PointAlone", {{OtherInsurance, "."}}, "请填写：“其它保险费用”"},
     {"UnitAfterTheNumber", {{RoadGuard, "30元"}}, "请填写：“无人道路看护费”"},
     {"LastItem", {{OtherFees, "-"}}, "请填写：“其它费用”"},
-    // 1 followed by 309 zeros is beyond the double range: no number.
-    {"PriceBeyondTheDoubleRange", {{Price, digits(309)}}, "请填写：“车辆购置价格”"},
+    // The items are checked in index order, whatever fails them.
+    {"EmptyPriceBeforeATooLargeFee", {{Price, ""}, {RoadToll, digits(400)}}, "请填写：“车辆购置价格”"},
 };
 
-class WorkOutCarMissing : public ::testing::TestWithParam<MissingCase> {};
+// A number is there, only too large to add up: the overflow message, before
+// anything is written, never the message for an item left empty.
+const RefusedCase kTooLargeCases[] = {
+    // 1 followed by 309 zeros is just beyond the double range (1.8E+308).
+    {"PriceJustBeyondTheDoubleRange", {{Price, digits(309)}}, "输入数据太大，无法计算！"},
+    {"PriceOf400Digits", {{Price, digits(400)}}, "输入数据太大，无法计算！"},
+    {"PriceInExponentForm", {{Price, "1e400"}}, "输入数据太大，无法计算！"},
+    {"NegativeFee", {{OtherFees, "-1e400"}}, "输入数据太大，无法计算！"},
+    // 1,000,000,… in 110 groups is 10^330; read only up to its first comma it
+    // would be 1.
+    {"GroupedDigits", {{RoadToll, "1" + QString(",000").repeated(110)}}, "输入数据太大，无法计算！"},
+    {"TooLargePriceBeforeAnEmptyFee", {{Price, digits(400)}, {RoadToll, ""}}, "输入数据太大，无法计算！"},
+};
 
-TEST_P(WorkOutCarMissing, NamesTheFirstFailingItemAndWritesNothing)
+class WorkOutCarRefused : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(WorkOutCarRefused, OneMessageAndNothingWritten)
 {
     const Outcome out = WorkOutCar(panel(GetParam().changed));
     EXPECT_EQ(out.message, GetParam().message);
     EXPECT_TRUE(out.writes.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, WorkOutCarMissing, ::testing::ValuesIn(kMissingCases),
+INSTANTIATE_TEST_SUITE_P(Missing, WorkOutCarRefused, ::testing::ValuesIn(kMissingCases),
                          [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(TooLarge, WorkOutCarRefused, ::testing::ValuesIn(kTooLargeCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// 400 typed digits in each item in turn, the locked ones included.
+TEST(WorkOutCar, EveryItemBeyondTheDoubleRangeIsTooLarge)
+{
+    for (int field = kFirstItem; field <= kLastItem; ++field) {
+        SCOPED_TRACE(CarFieldNames[field].toString().toStdString());
+        const Outcome out = WorkOutCar(panel({{field, digits(400)}}));
+        EXPECT_EQ(out.message, "输入数据太大，无法计算！");
+        EXPECT_TRUE(out.writes.isEmpty());
+    }
+}
 
 TEST(WorkOutCar, OverflowInTheTotalKeepsTheFeesWrittenBeforeIt)
 {
@@ -132,6 +159,44 @@ TEST(WorkOutCar, OverflowInTheTotalKeepsTheFeesWrittenBeforeIt)
         EXPECT_EQ(out.message, "输入数据太大，无法计算！");
     }
 }
+
+struct LimitCase {
+    friend void PrintTo(const LimitCase &c, std::ostream *os) { *os << c.name; }
+    const char *name;
+    int item;
+    QString limit;
+    QString liability, theft, glassBreakage;
+};
+
+// The three lists' items, in order, and the premium each writes into its
+// field. Theft and glass breakage cost 0.65 % and 0.12 % of the limit; the
+// liability premium is a fixed amount per limit.
+const LimitCase kLimitCases[] = {
+    // 50,000 × 0.65 % = 325; 50,000 × 0.12 % = 60.
+    {"Limit5", 0, "5万元限额", "1150", "325", "60"},
+    // 100,000 × 0.65 % = 650; 100,000 × 0.12 % = 120.
+    {"Limit10", 1, "10万元限额", "1430", "650", "120"},
+    // 200,000 × 0.65 % = 1300; 200,000 × 0.12 % = 240.
+    {"Limit20", 2, "20万元限额", "1650", "1300", "240"},
+    // 500,000 × 0.65 % = 3250; 500,000 × 0.12 % = 600.
+    {"Limit50", 3, "50万元限额", "1925", "3250", "600"},
+    // 1,000,000 × 0.65 % = 6500; 1,000,000 × 0.12 % = 1200.
+    {"Limit100", 4, "100万元限额", "2035", "6500", "1200"},
+};
+
+class CarPremium : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(CarPremium, EachListItemWritesItsPremium)
+{
+    const LimitCase &c = GetParam();
+    EXPECT_EQ(kPremiums[c.item].limit.toString(), c.limit);
+    EXPECT_EQ(PremiumText(Cover::Liability, c.item), c.liability) << "第三者责任险";
+    EXPECT_EQ(PremiumText(Cover::Theft, c.item), c.theft) << "全车盗抢险";
+    EXPECT_EQ(PremiumText(Cover::GlassBreakage, c.item), c.glassBreakage) << "玻璃单独破碎险";
+}
+
+INSTANTIATE_TEST_SUITE_P(ListItems, CarPremium, ::testing::ValuesIn(kLimitCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(PremiumText, NothingWithoutAChosenLimit)
 {

@@ -95,6 +95,67 @@ TEST_P(HouseResultsTest, WritesTheEightFieldsInOrder)
 INSTANTIATE_TEST_SUITE_P(Cases, HouseResultsTest, ::testing::ValuesIn(kResultCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+struct TermCase {
+    friend void PrintTo(const TermCase &c, std::ostream *os) { *os << c.name; }
+    const char *name;
+    QStringView term;
+    QString justAbove, justBelow; // monthly amounts, a fen either side of 59.5 payments
+    QString insurance;            // at a total of 1,000,000
+};
+
+// Every term the list offers, with its row of both tables. Cash 50 万元 gives
+// 400,000 of the total and caps the loan at 1,600,000. A monthly amount a fen
+// above 59.5 times the row's payment lends 60 units, one a fen below lends
+// 59: only the payment itself, to its last decimal, lies between the two.
+// The total is then 1,000,000 or 990,000, and at 1,000,000 the insurance is
+// R(1,000,000 × 0.05 % × factor × 100) / 100 = 500 × factor, where each
+// 0.0001 of the factor shows as 0.05.
+const TermCase kTermCases[] = {
+    // 59.5 × 440.104 = 26186.188; 500 × 1.978 = 989.
+    {"Years2", u"2年(24期)", "26186.19", "26186.18", "989"},
+    // 59.5 × 301.103 = 17915.6285; 500 × 2.9344 = 1467.2.
+    {"Years3", u"3年(36期)", "17915.63", "17915.62", "1467.2"},
+    // 59.5 × 231.7 = 13786.15, a fen amount itself; 500 × 3.8699 = 1934.95.
+    {"Years4", u"4年(48期)", "13786.16", "13786.14", "1934.95"},
+    // 59.5 × 190.136 = 11313.092; 500 × 4.7847 = 2392.35.
+    {"Years5", u"5年(60期)", "11313.10", "11313.09", "2392.35"},
+    // 59.5 × 163.753 = 9743.3035; 500 × 5.6794 = 2839.7.
+    {"Years6", u"6年(72期)", "9743.31", "9743.30", "2839.7"},
+    // 59.5 × 144.08 = 8572.76, a fen amount itself; 500 × 6.5544 = 3277.2.
+    {"Years7", u"7年(84期)", "8572.77", "8572.75", "3277.2"},
+    // 59.5 × 129.379 = 7698.0505; 500 × 7.4102 = 3705.1.
+    {"Years8", u"8年(96期)", "7698.06", "7698.05", "3705.1"},
+    // 59.5 × 117.991 = 7020.4645; 500 × 8.2472 = 4123.6.
+    {"Years9", u"9年(108期)", "7020.47", "7020.46", "4123.6"},
+    // 59.5 × 108.923 = 6480.9185; 500 × 9.0657 = 4532.85.
+    {"Years10", u"10年(120期)", "6480.92", "6480.91", "4532.85"},
+    // 59.5 × 82.133 = 4886.9135; 500 × 12.8959 = 6447.95.
+    {"Years15", u"15年(180期)", "4886.92", "4886.91", "6447.95"},
+    // 59.5 × 69.241 = 4119.8395; 500 × 16.3229 = 8161.45.
+    {"Years20", u"20年(240期)", "4119.84", "4119.83", "8161.45"},
+    // 59.5 × 61.887 = 3682.2765; 500 × 19.389 = 9694.5.
+    {"Years25", u"25年(300期)", "3682.28", "3682.27", "9694.5"},
+    // 59.5 × 57.282 = 3408.279; 500 × 22.1323 = 11066.15.
+    {"Years30", u"30年(360期)", "3408.28", "3408.27", "11066.15"},
+};
+
+class HouseTermTest : public ::testing::TestWithParam<TermCase> {};
+
+TEST_P(HouseTermTest, RepaymentAndInsuranceOfTheTermsRow)
+{
+    const TermCase &c = GetParam();
+    // 400,000 + 600,000; at 100 m²: unit 10,000, deed tax 1 %, fund 2 %,
+    // down payment 20 %, lawyer 0.3 %.
+    EXPECT_EQ(WorkOutHouse(panel({"50", c.justAbove, "100"}), c.term).writes,
+              results({"1000000", "10000", "10000", "20000", "200000", c.insurance, "3000"}));
+    const Outcome below = WorkOutHouse(panel({"50", c.justBelow, "100"}), c.term);
+    ASSERT_FALSE(below.writes.isEmpty());
+    EXPECT_EQ(below.writes.first(), std::pair(int(TotalPrice), QString("990000"))); // 400,000 + 590,000
+}
+
+INSTANTIATE_TEST_SUITE_P(TermList, HouseTermTest, ::testing::ValuesIn(kTermCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 struct RefusedCase {
     friend void PrintTo(const RefusedCase &c, std::ostream *os) { *os << c.name; }
     const char *name;
@@ -123,6 +184,8 @@ const RefusedCase kRefusedCases[] = {
     {"CashTooLarge", {"1e305", "3000", "90"}, "输入数据太大，无法计算！"},
     {"FourHundredDigits", {"20", QString(400, u'9'), "90"}, "输入数据太大，无法计算！"},
     {"TinyAreaOverflowsTheUnitPrice", {"20", "3000", "1e-304"}, "输入数据太大，无法计算！"},
+    // 1,000,000,… in 110 groups begins with 1 but is 10^330: a number, too large.
+    {"GroupedDigitsBeyondTheRange", {"1" + QString(",000").repeated(110), "3000", "90"}, "输入数据太大，无法计算！"},
 };
 
 class HouseRefusedTest : public ::testing::TestWithParam<RefusedCase> {};

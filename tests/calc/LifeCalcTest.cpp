@@ -121,6 +121,11 @@ const LabelCase kLabelCases[] = {
      "您将于公元2037年4月30日去世", "您距离死亡还有：12 年 11 月 0 日 0 时 0 分 1 秒"},
     {"DateChangeFirstOfJune", 77.25, 1960, 1, at(2024, 6, 1, 0, 0, 0),
      "您将于公元2037年4月1日去世", "您距离死亡还有：12 年 10 月 1 日 0 时 0 分 0 秒"},
+    // Whole months and not a second more: from 1931-01-31 00:00, 1119 months
+    // reach 2024-04-31, which April lacks, so its last day, 2024-04-30 00:00.
+    // One month fewer would leave 30 days.
+    {"PastByWholeMonths", 31, 1900, 1, at(2024, 4, 30, 0, 0, 0),
+     "您将于公元1931年1月30日去世", "您距离死亡还有：-93 年 -3 月 0 日 0 时 0 分 0 秒"},
 };
 
 class LifeLabels : public ::testing::TestWithParam<LabelCase> {};
@@ -145,28 +150,91 @@ TEST(LifeDateOfDeath, EveryFractionOfAYearAddsWholeQuarters)
     EXPECT_EQ(DateOfDeath(80.75, 1970, 4, today), QDate(2051, 1, 17));
 }
 
-// Rebuilding the later reading from the earlier and the span, each unit in
-// its range and no further whole month fitting, over readings at odd hours
-// through three years, into the past as well.
+QDateTime utc(int year, int month, int day)
+{
+    return QDateTime(QDate(year, month, day), QTime(0, 0), Qt::UTC);
+}
+
+struct SpanCase {
+    friend void PrintTo(const SpanCase &c, std::ostream *os) { *os << c.name; }
+    const char *name;
+    QDateTime earlier, later;
+    int months;
+    qint64 days;
+    int hours, minutes, seconds;
+};
+
+// A countdown exactly whole months before the end of the day of death: those
+// months and nothing else, never a month fewer and that month in days.
+const SpanCase kWholeMonthCases[] = {
+    // 2036-12-18 to 2037-01-18: a month, not 31 days.
+    {"OneMonth", utc(2036, 12, 18), utc(2037, 1, 18), 1, 0, 0, 0, 0},
+    // 152 months from 2024-05-18 reach 2037-01-18: 12 years 8 months.
+    {"YearsAndMonths", utc(2024, 5, 18), utc(2037, 1, 18), 152, 0, 0, 0, 0},
+    {"WholeYears", utc(2025, 1, 18), utc(2037, 1, 18), 144, 0, 0, 0, 0},
+    // 2024-01-31 plus a month is 2024-02-31, which February lacks: its last day.
+    {"ToTheLastOfAShorterMonth", utc(2024, 1, 31), utc(2024, 2, 29), 1, 0, 0, 0, 0},
+    // A second short of a month from 2037-01-17 23:59:59: January's 31 days
+    // less a second.
+    {"OneSecondShort", utc(2037, 1, 18).addSecs(-1), utc(2037, 2, 18).addSecs(-2), 0, 30, 23, 59, 59},
+};
+
+class LifeWholeMonths : public ::testing::TestWithParam<SpanCase> {};
+
+TEST_P(LifeWholeMonths, NothingLeftBeyondTheMonths)
+{
+    const SpanCase &c = GetParam();
+    const Span s = SpanBetween(c.earlier, c.later);
+    EXPECT_EQ(s.months, c.months);
+    EXPECT_EQ(s.days, c.days);
+    EXPECT_EQ(s.hours, c.hours);
+    EXPECT_EQ(s.minutes, c.minutes);
+    EXPECT_EQ(s.seconds, c.seconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Readings, LifeWholeMonths, ::testing::ValuesIn(kWholeMonthCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Rebuilds the later reading from the earlier and the span, each unit in its
+// range and no further whole month fitting.
+void expectSpanAddsUp(const QDateTime &now, const QDateTime &end)
+{
+    const QDateTime &earlier = std::min(now, end), &later = std::max(now, end);
+    const Span s = SpanBetween(earlier, later);
+    SCOPED_TRACE(earlier.toString(Qt::ISODate).toStdString() + " to " + later.toString(Qt::ISODate).toStdString());
+    ASSERT_GE(s.months, 0);
+    ASSERT_GE(s.days, 0);
+    ASSERT_TRUE(s.hours >= 0 && s.hours <= 23 && s.minutes >= 0 && s.minutes <= 59 && s.seconds >= 0 &&
+                s.seconds <= 59);
+    ASSERT_EQ(earlier.addMonths(s.months).addDays(s.days).addSecs(s.hours * 3600 + s.minutes * 60 + s.seconds),
+              later);
+    ASSERT_GT(earlier.addMonths(s.months + 1), later);
+}
+
+const QDateTime kEnds[] = {utc(2037, 1, 18), utc(2024, 3, 1), utc(1931, 2, 1)};
+
+// Over readings at odd hours through three years, into the past as well.
 TEST(LifeSpan, AddsUpWithEveryUnitInItsRange)
 {
-    const QDateTime ends[] = {QDateTime(QDate(2037, 1, 18), QTime(0, 0), Qt::UTC),
-                              QDateTime(QDate(2024, 3, 1), QTime(0, 0), Qt::UTC),
-                              QDateTime(QDate(1931, 2, 1), QTime(0, 0), Qt::UTC)};
-    for (const QDateTime &end : ends) {
+    for (const QDateTime &end : kEnds) {
         for (QDateTime now(QDate(2023, 1, 1), QTime(0, 0, 7), Qt::UTC); now.date().year() < 2026;
              now = now.addSecs(7 * 3600 + 37 * 60 + 13)) {
-            const QDateTime &earlier = std::min(now, end), &later = std::max(now, end);
-            const Span s = SpanBetween(earlier, later);
-            SCOPED_TRACE(earlier.toString(Qt::ISODate).toStdString() + " to " +
-                         later.toString(Qt::ISODate).toStdString());
-            ASSERT_GE(s.months, 0);
-            ASSERT_GE(s.days, 0);
-            ASSERT_TRUE(s.hours >= 0 && s.hours <= 23 && s.minutes >= 0 && s.minutes <= 59 && s.seconds >= 0 &&
-                        s.seconds <= 59);
-            ASSERT_EQ(earlier.addMonths(s.months).addDays(s.days).addSecs(s.hours * 3600 + s.minutes * 60 + s.seconds),
-                      later);
-            ASSERT_GT(earlier.addMonths(s.months + 1), later);
+            expectSpanAddsUp(now, end);
+            if (HasFatalFailure())
+                return;
+        }
+    }
+}
+
+// The same over every midnight of those years: the readings that lie whole
+// months from an end.
+TEST(LifeSpan, AddsUpAtEveryMidnight)
+{
+    for (const QDateTime &end : kEnds) {
+        for (QDateTime now = utc(2023, 1, 1); now.date().year() < 2026; now = now.addDays(1)) {
+            expectSpanAddsUp(now, end);
+            if (HasFatalFailure())
+                return;
         }
     }
 }

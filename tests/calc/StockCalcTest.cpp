@@ -224,6 +224,13 @@ TEST(WorkOutStock, OverflowIsReportedKeepingEarlierWrites)
         // A rate that reads beyond the double range.
         {"rate reading overflows", ItemProfitLoss, panel("10", "1000", "1e400", "12"), {}},
         {"price reading overflows", ItemProfitLoss, panel("1e400", "1000", "0.3", "12"), {}},
+        // A sell price too large to be a number is no missing one: the sale
+        // is not skipped in silence.
+        {"sell price beyond the double range", ItemProfitLoss, panel("10", "1000", "0.3", QString(400, u'9')),
+         {{BuyCost, "35"}}},
+        // 1,000,000,… in 110 groups reads 1 up to its first comma, but is 10^330.
+        {"grouped price beyond the double range", ItemProfitLoss,
+         panel("1" + QString(",000").repeated(110), "1000", "0.3", "12"), {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

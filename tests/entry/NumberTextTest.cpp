@@ -183,6 +183,26 @@ TEST(NumericTest, AgreesWithTheLeadingNumberOnKeyFilterTexts)
     EXPECT_EQ(toNumber(QString(308, u'9')), 1e308);
 }
 
+// A text that fails the numeric test only for its size is told apart from
+// one that is no number.
+TEST(NumericTest, TooLargeIsANumberBeyondTheDoubleRange)
+{
+    const struct { QString text; bool tooLarge; } cases[] = {
+        {QString(309, u'9'), true},
+        {" 1e400 ", true},
+        {"-1e400", true},
+        {"1" + QString(",000").repeated(110), true},
+        {QString(308, u'9'), false}, // 1E+308 fits
+        {"1e-400", false},           // reads as 0
+        {"1e400元", false},          // no number as a whole
+        {"1 e400", false},
+        {"&HFFFFFFFFFFFFFFFFFF", false},
+        {"", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(isTooLarge(c.text), c.tooLarge) << shown(c.text);
+}
+
 // ---- Number to text -------------------------------------------------------
 
 TEST(ToText, WritesFifteenSignificantDigitsWithoutPadding)

@@ -1,7 +1,5 @@
 #include "calc/money/CarCalc.h"
 
-#include "entry/NumberText.h"
-
 #include <iterator>
 
 namespace 购车计算 {
@@ -12,11 +10,12 @@ using calc::Run;
 using calc::round2;
 
 // The first cost item, in index order, whose text is not a number: named in
-// the message, and nothing is written.
+// the message, and nothing is written. A number too large to add up is no
+// missing item: it ends the press as an overflow, also before any write.
 bool allItemsNumeric(Run &run)
 {
     for (int field = kFirstItem; field <= kLastItem; ++field) {
-        if (!numtext::isNumeric(run.text(field))) {
+        if (!run.numeric({field})) {
             run.say(QStringLiteral("请填写：“%1”").arg(CarFieldNames[field]));
             return false;
         }

@@ -83,10 +83,10 @@ using calc::Texts;
 // unknown one) is chosen.
 QString PremiumText(Cover cover, int item);
 
-// "计算": every cost item must be a number (the first that is not is named);
-// then the surcharge, the vehicle damage and the non-deductible cover are
-// worked out, and the total of all twenty items. Texts written before an
-// overflow stay.
+// "计算": every cost item must be a number (the first that is not is named;
+// one beyond the double range is too large, not missing); then the
+// surcharge, the vehicle damage and the non-deductible cover are worked out,
+// and the total of all twenty items. Texts written before an overflow stay.
 Outcome WorkOutCar(const Texts &texts);
 
 } // namespace 购车计算
