@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <numeric>
+#include <stdexcept>
 
 using namespace 房贷计算;
 
@@ -31,13 +32,14 @@ Request withPrepayment(Request q, const char *after, const char *amount, PrepayM
     return q;
 }
 
+// A refusal throws: GoogleTest fails the case that asked and goes on with the
+// next one, where an empty result would have let the caller index rows that
+// are not there and take the whole program down.
 Result resultOf(const Request &q)
 {
     const auto out = calculate(q);
-    if (const auto *p = std::get_if<Problem>(&out)) {
-        ADD_FAILURE() << "refused: " << p->message.toStdString();
-        return {};
-    }
+    if (const auto *p = std::get_if<Problem>(&out))
+        throw std::runtime_error("refused: " + p->message.toStdString());
     return std::get<Result>(out);
 }
 
@@ -68,6 +70,7 @@ TEST(MortgageCalc, KnownFiguresOfOneMillionAtFourPointNinePerCentOverThirtyYears
         << "every payment but the last is the monthly payment";
     EXPECT_EQ(instalments.last().payment, 530626) << "the last settles the fen rounding";
     const QList<Row> &principals = r.principal.rows;
+    ASSERT_EQ(principals.size(), 360);
     EXPECT_EQ(principals[0].interest - principals[1].interest, 1134);
     EXPECT_TRUE(std::all_of(principals.cbegin(), principals.cend() - 1,
                             [](const Row &row) { return row.principal == 277778; }));
@@ -196,6 +199,8 @@ TEST(MortgageCalc, ACombinedLoanIsTheSumOfItsParts)
         EXPECT_EQ(c.totalInterest, a.totalInterest + b.totalInterest);
         EXPECT_EQ(c.totalPayment, a.totalPayment + b.totalPayment);
         ASSERT_EQ(c.rows.size(), 300);
+        ASSERT_EQ(a.rows.size(), 300);
+        ASSERT_EQ(b.rows.size(), 300);
         for (qsizetype i = 0; i < c.rows.size(); ++i) {
             ASSERT_EQ(c.rows[i].payment, a.rows[i].payment + b.rows[i].payment) << "month " << i + 1;
             ASSERT_EQ(c.rows[i].interest, a.rows[i].interest + b.rows[i].interest) << "month " << i + 1;
@@ -237,6 +242,7 @@ TEST_P(Prepayments, SaveInterest)
     EXPECT_EQ(m.months, c.months);
     EXPECT_EQ(yuan(m.nextPayment), c.nextPayment);
     EXPECT_EQ(yuan(m.saved), c.saved);
+    ASSERT_GE(m.rows.size(), 60);
     EXPECT_EQ(m.rows[59].prepaid, 20000000);
     EXPECT_EQ(yuan(m.firstPayment), c.method == Method::EqualInstalment ? "5307.27" : "6861.11")
         << "the loan's own figures stay";
@@ -252,6 +258,7 @@ TEST(MortgageCalc, APrepaymentBeyondTheBalancePaysTheLoanOff)
     for (const MethodResult *m : {&r.instalment, &r.principal}) {
         EXPECT_EQ(m->months, 24);
         EXPECT_EQ(m->nextPayment, 0);
+        ASSERT_FALSE(m->rows.isEmpty());
         EXPECT_LT(m->rows.last().prepaid, 30000000) << "only what was owed";
         EXPECT_EQ(m->rows.last().balance, 0);
     }
@@ -263,13 +270,16 @@ TEST(MortgageCalc, ACombinedLoansPrepaymentGoesToTheDearerPartFirst)
 {
     const Request q = withPrepayment(combinedLoan("600000", "400000", "25"), "36", "700000", PrepayMode::ShortenTerm);
     const MethodResult combined = resultOf(q).instalment;
-    const Fen commercialOwed = resultOf(commercialLoan("600000", "4.9", "25")).instalment.rows[35].balance;
-    const QByteArray rest = yuan(70000000 - commercialOwed).toUtf8();
+    const QList<Row> commercial = resultOf(commercialLoan("600000", "4.9", "25")).instalment.rows;
+    ASSERT_EQ(commercial.size(), 300);
+    const QByteArray rest = yuan(70000000 - commercial[35].balance).toUtf8();
     const MethodResult fundAlone =
         resultOf(withPrepayment(fundLoan("400000", "25"), "36", rest.constData(), PrepayMode::ShortenTerm)).instalment;
+    ASSERT_GT(combined.rows.size(), 36);
     EXPECT_EQ(combined.rows[35].prepaid, 70000000);
     EXPECT_EQ(combined.months, fundAlone.months);
     EXPECT_EQ(combined.nextPayment, fundAlone.nextPayment);
+    ASSERT_EQ(combined.rows.size(), fundAlone.rows.size());
     for (qsizetype i = 36; i < combined.rows.size(); ++i)
         ASSERT_EQ(combined.rows[i].payment, fundAlone.rows[i].payment) << "month " << i + 1;
 }
