@@ -255,8 +255,9 @@ TEST_F(MorvanePaneTest, APrepaymentShowsWhatItSaves)
     type("已还期数", "60");
     type("提前还款额", "200000");
     workOut();
-    EXPECT_EQ(shown("等额本息节省利息"), "347190.89");
+    EXPECT_EQ(shown("等额本息节省利息"), "347479.38");
     EXPECT_EQ(shown("等额本息还款期数"), "257");
+    EXPECT_EQ(shown("等额本息新月供"), "5307.27") << "缩短年限 keeps the payment";
     EXPECT_EQ(shown("等额本金新月供"), "5363.89");
     EXPECT_TRUE(field("等额本息节省利息")->isVisible());
     EXPECT_EQ(table()->model()->rowCount(), 257);
