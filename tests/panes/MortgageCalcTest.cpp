@@ -116,6 +116,16 @@ const ScheduleCase kScheduleCases[] = {
     {"CombinedLower", withPrepayment(combinedLoan("600000", "400000", "25"), "36", "100000", PrepayMode::LowerPayment)},
     {"LeavesAlmostNothing", withPrepayment(commercialLoan("1000000", "4.9", "30"), "12", "985000",
                                            PrepayMode::LowerPayment)},
+    // 1 元 at 100 % a year: 0.08 a month (0.0833… rounded) while a month's
+    // interest is 0.08 or 0.09 for hundreds of months. A row pays at least
+    // its interest; its principal never goes below 0.
+    {"OneYuanAtAHundredPerCent", inMonths(commercialLoan("1", "100", ""), "360")},
+    // A fen prepaid leaves 0.99, whose interest the kept 0.08 does not cover:
+    // the months stay.
+    {"OneYuanShortened", withPrepayment(inMonths(commercialLoan("1", "100", ""), "360"), "12", "0.01",
+                                        PrepayMode::ShortenTerm)},
+    {"OneYuanLowered", withPrepayment(inMonths(commercialLoan("1", "100", ""), "360"), "12", "0.01",
+                                      PrepayMode::LowerPayment)},
 };
 
 class Schedules : public testing::TestWithParam<ScheduleCase> {};
