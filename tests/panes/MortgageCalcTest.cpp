@@ -272,6 +272,7 @@ TEST_P(Prepayments, SaveInterest)
     const int after = QByteArray(c.after).toInt();
     ASSERT_GE(m.rows.size(), after);
     EXPECT_EQ(yuan(m.rows[after - 1].prepaid), c.amount + QStringLiteral(".00"));
+    EXPECT_EQ(m.prepaid, m.rows[after - 1].prepaid);
     EXPECT_EQ(yuan(m.firstPayment), c.method == Method::EqualInstalment ? "5307.27" : "6861.11")
         << "the loan's own figures stay";
 }
@@ -373,6 +374,53 @@ TEST(MortgageCalc, APrepaymentBeyondTheBalancePaysTheLoanOff)
         EXPECT_EQ(m->rows.last().balance, 0);
     }
 }
+
+struct BeyondCase {
+    friend void PrintTo(const BeyondCase &c, std::ostream *os) { *os << c.name; }
+    const char *name;
+    Request request;
+    bool said;
+    const char *instalmentPrepaid, *principalPrepaid;
+};
+
+// After 12 payments of 1,000,000 at 4.9 % over 30 years 等额本息 owes
+// 984978.38, 等额本金 966666.64 (12 × 2777.78 = 33333.36 repaid). After 36
+// payments of the combined loan over 25 years the commercial part (600000 at
+// 4.9 %) owes 560427.10 or 528000.00, the provident fund part (400000 at
+// 3.25 %) 367302.76 or 352000.12: 927729.86 or 880000.12 in all.
+const BeyondCase kBeyondCases[] = {
+    {"FarBeyond", withPrepayment(commercialLoan("1000000", "4.9", "30"), "12", "5000000", PrepayMode::ShortenTerm),
+     true, "984978.38", "966666.64"},
+    {"AllThatOneMethodOwes",
+     withPrepayment(commercialLoan("1000000", "4.9", "30"), "12", "966666.64", PrepayMode::ShortenTerm), false,
+     "966666.64", "966666.64"},
+    {"AFenBeyondWhatOneMethodOwes",
+     withPrepayment(commercialLoan("1000000", "4.9", "30"), "12", "966666.65", PrepayMode::LowerPayment), true,
+     "966666.65", "966666.64"},
+    {"BeyondBothPartsOfACombinedLoan",
+     withPrepayment(combinedLoan("600000", "400000", "25"), "36", "1000000", PrepayMode::ShortenTerm), true,
+     "927729.86", "880000.12"},
+};
+
+class PrepaymentsBeyondTheBalance : public testing::TestWithParam<BeyondCase> {};
+
+// A prepayment of more than is owed pays the loan off with what is owed, and
+// says so beside the field.
+TEST_P(PrepaymentsBeyondTheBalance, AreSaidBesideTheFieldAndPayOnlyWhatIsOwed)
+{
+    const BeyondCase &c = GetParam();
+    const Result r = resultOf(c.request);
+    EXPECT_EQ(yuan(r.instalment.prepaid), c.instalmentPrepaid);
+    EXPECT_EQ(yuan(r.principal.prepaid), c.principalPrepaid);
+    ASSERT_EQ(r.note.has_value(), c.said);
+    if (c.said) {
+        EXPECT_EQ(r.note->field, Field::PrepayAmount);
+        EXPECT_EQ(r.note->message, "提前还款额超过剩余本金，按一次还清计算");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MortgageCalc, PrepaymentsBeyondTheBalance, testing::ValuesIn(kBeyondCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // 700000 prepaid after 36 months: the commercial part (4.9 %) is paid off,
 // what is left of the 700000 goes to the provident fund part (3.25 %).

@@ -275,6 +275,38 @@ TEST_F(MorvanePaneTest, APrepaymentShowsWhatItSaves)
     EXPECT_EQ(shown("已还期数"), "60") << "kept for next time";
 }
 
+// 5,000,000 prepaid with the 12th payment of 1,000,000 at 4.9 % over 30
+// years: 等额本息 owes 984978.38 then, 等额本金 966666.64 (12 × 2777.78
+// repaid), and each is paid off with that.
+TEST_F(MorvanePaneTest, APrepaymentBeyondWhatIsOwedIsSaidBesideItsFieldAndPaysThatOff)
+{
+    click("提前还款");
+    type("贷款总额", "1000000");
+    type("已还期数", "12");
+    type("提前还款额", "5000000");
+    workOut();
+    QLabel *note = problemOf("提前还款额");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), "提前还款额超过剩余本金，按一次还清计算");
+    EXPECT_EQ(field("提前还款额")->accessibleDescription(), note->text()) << "screen readers hear it with the field";
+    EXPECT_EQ(shown("提前还款额"), "5000000") << "kept as typed";
+    ASSERT_NE(field("等额本息提前还款"), nullptr);
+    ASSERT_NE(field("等额本金提前还款"), nullptr);
+    EXPECT_EQ(shown("等额本息提前还款"), "984978.38");
+    EXPECT_EQ(shown("等额本金提前还款"), "966666.64");
+    EXPECT_TRUE(field("等额本息提前还款")->isVisible());
+    EXPECT_EQ(shown("等额本息还款期数"), "12");
+    EXPECT_EQ(shown("等额本息新月供"), "0.00");
+    EXPECT_EQ(table()->model()->rowCount(), 12);
+
+    type("提前还款额", "100000");
+    EXPECT_FALSE(note->isVisible()) << "mending the amount takes the note away";
+    workOut();
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_EQ(shown("等额本息提前还款"), "100000.00");
+}
+
 TEST_F(MorvanePaneTest, KeysAreHeardAndThePaymentIsReadAloud)
 {
     QTest::keyClicks(field("贷款总额"), "12.5a");
