@@ -1,5 +1,6 @@
 #include "MorvanePane.h"
 
+#include "KindIconProvider.h"
 #include "ScheduleChart.h"
 #include "ScheduleModel.h"
 #include "kit/Look.h"
@@ -545,10 +546,14 @@ void MorvanePane::exportSchedule()
     if (exportFolder_.isEmpty())
         exportFolder_ = QDir::homePath();
     const QString suggested = QStringLiteral("还款计划-%1.csv").arg(text(methodName(chosenMethod())));
-    QFileDialog dialog(this, QStringLiteral("导出还款计划"), QDir(exportFolder_).filePath(suggested),
-                       QStringLiteral("CSV 文件 (*.csv)"));
+    KindIconProvider icons; // outlives the dialog, which only borrows it
+    QFileDialog dialog(this, QStringLiteral("导出还款计划"));
+    dialog.setIconProvider(&icons); // before it lists a folder
+    dialog.setNameFilter(QStringLiteral("CSV 文件 (*.csv)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.setDirectory(exportFolder_);
+    dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().front();
