@@ -299,6 +299,7 @@ MethodResult repay(const Terms &terms, Method method)
         prepaid << schedule(terms.parts[i], method, p);
     }
     r.rows = summed(prepaid);
+    r.prepaid = std::accumulate(shares.cbegin(), shares.cend(), Fen(0));
     r.saved = r.totalInterest - interestOf(r.rows);
     r.months = int(r.rows.size());
     r.nextPayment = r.months > p.afterMonth ? r.rows[p.afterMonth].payment : 0;
@@ -362,7 +363,11 @@ std::variant<Result, Problem> calculate(const Request &request)
     if (const auto *problem = std::get_if<Problem>(&terms))
         return *problem;
     const Terms &t = std::get<Terms>(terms);
-    return Result{repay(t, Method::EqualInstalment), repay(t, Method::EqualPrincipal)};
+    Result result{repay(t, Method::EqualInstalment), repay(t, Method::EqualPrincipal), std::nullopt};
+    // Either method's loan paid off with less than was asked.
+    if (t.prepayment && std::min(result.instalment.prepaid, result.principal.prepaid) < t.prepayment->amount)
+        result.note = Problem{Field::PrepayAmount, QStringLiteral("提前还款额超过剩余本金，按一次还清计算")};
+    return result;
 }
 
 QString yuan(Fen amount)

@@ -78,6 +78,7 @@ struct MethodResult {
     Fen totalInterest = 0;
     Fen totalPayment = 0;
     // With a prepayment:
+    Fen prepaid = 0;     // what was prepaid: the amount asked, or all that was owed when it was more
     Fen saved = 0;       // interest saved
     Fen nextPayment = 0; // the payment of the month after it; 0 when it paid the loan off
     int months = 0;      // months of repayment, the prepayment's month included
@@ -87,6 +88,7 @@ struct MethodResult {
 struct Result {
     MethodResult instalment; // 等额本息
     MethodResult principal;  // 等额本金
+    std::optional<Problem> note; // said beside its field; the figures stand
     const MethodResult &of(Method m) const { return m == Method::EqualInstalment ? instalment : principal; }
 };
 

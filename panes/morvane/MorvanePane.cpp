@@ -1,5 +1,6 @@
 #include "MorvanePane.h"
 
+#include "KindIconProvider.h"
 #include "ScheduleChart.h"
 #include "ScheduleModel.h"
 #include "kit/Look.h"
@@ -53,6 +54,7 @@ QString firstPayment(const MethodResult &m) { return yuan(m.firstPayment); }
 QString decrease(const MethodResult &m) { return yuan(m.decrease); }
 QString totalInterest(const MethodResult &m) { return yuan(m.totalInterest); }
 QString totalPayment(const MethodResult &m) { return yuan(m.totalPayment); }
+QString prepaid(const MethodResult &m) { return yuan(m.prepaid); }
 QString saved(const MethodResult &m) { return yuan(m.saved); }
 QString nextPayment(const MethodResult &m) { return yuan(m.nextPayment); }
 QString months(const MethodResult &m) { return QString::number(m.months); }
@@ -65,6 +67,7 @@ const FigureEntry kFigures[] = {
     {EI, u"月供",     firstPayment,  u"元", false},
     {EI, u"总利息",   totalInterest, u"元", false},
     {EI, u"还款总额", totalPayment,  u"元", false},
+    {EI, u"提前还款", prepaid,       u"元", true},
     {EI, u"节省利息", saved,         u"元", true},
     {EI, u"新月供",   nextPayment,   u"元", true},
     {EI, u"还款期数", months,        u"期", true},
@@ -72,6 +75,7 @@ const FigureEntry kFigures[] = {
     {EP, u"每月递减", decrease,      u"元", false},
     {EP, u"总利息",   totalInterest, u"元", false},
     {EP, u"还款总额", totalPayment,  u"元", false},
+    {EP, u"提前还款", prepaid,       u"元", true},
     {EP, u"节省利息", saved,         u"元", true},
     {EP, u"新月供",   nextPayment,   u"元", true},
     {EP, u"还款期数", months,        u"期", true},
@@ -79,6 +83,7 @@ const FigureEntry kFigures[] = {
 
 // What the prepayment's figures mean, by caption.
 const std::pair<const char16_t *, const char16_t *> kFigureTips[] = {
+    {u"提前还款", u"实际提前还款的金额：超过当期剩余本金时为剩余本金"},
     {u"节省利息", u"提前还款少付的利息"},
     {u"新月供",   u"提前还款后下一期的月供"},
     {u"还款期数", u"含提前还款当期在内的还款期数"},
@@ -496,6 +501,8 @@ void MorvanePane::workOut()
         return;
     }
     showResult(std::get<Result>(out), q.prepay);
+    if (result_->note)
+        markProblem(*result_->note);
     if (reading_->isChecked())
         voice_.say(panekit::readingSounds(yuan(result_->of(chosenMethod()).firstPayment)));
 }
@@ -539,10 +546,14 @@ void MorvanePane::exportSchedule()
     if (exportFolder_.isEmpty())
         exportFolder_ = QDir::homePath();
     const QString suggested = QStringLiteral("还款计划-%1.csv").arg(text(methodName(chosenMethod())));
-    QFileDialog dialog(this, QStringLiteral("导出还款计划"), QDir(exportFolder_).filePath(suggested),
-                       QStringLiteral("CSV 文件 (*.csv)"));
+    KindIconProvider icons; // outlives the dialog, which only borrows it
+    QFileDialog dialog(this, QStringLiteral("导出还款计划"));
+    dialog.setIconProvider(&icons); // before it lists a folder
+    dialog.setNameFilter(QStringLiteral("CSV 文件 (*.csv)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.setDirectory(exportFolder_);
+    dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().front();
@@ -614,7 +625,8 @@ void MorvanePane::refreshDerived()
     }
 }
 
-void MorvanePane::showProblem(const Problem &p)
+// The problem in red under its field, which screen readers hear with the field.
+void MorvanePane::markProblem(const Problem &p)
 {
     QLabel *label = problems_[size_t(p.field)];
     label->setText(p.message);
@@ -623,6 +635,12 @@ void MorvanePane::showProblem(const Problem &p)
     edit->setProperty("problem", true);
     edit->setAccessibleDescription(p.message);
     repolish(edit);
+}
+
+void MorvanePane::showProblem(const Problem &p)
+{
+    markProblem(p);
+    QLineEdit *edit = field(p.field);
     edit->setFocus();
     edit->selectAll();
 }

@@ -36,7 +36,8 @@ public:
     explicit MorvanePane(QWidget *panel);
 
     // 计算: both methods' figures and the chosen schedule, or the first
-    // problem beside its field (the figures shown stay as they were).
+    // problem beside its field (the figures shown stay as they were). A note
+    // on the figures (a prepayment beyond what is owed) shows like a problem.
     void workOut();
     // The table and the chart show this method's schedule.
     void showMethod(Method method);
@@ -66,6 +67,7 @@ private:
     void setRowShown(Field f, bool shown);
     void setDerived(Field f, bool derived);
     void refreshDerived();
+    void markProblem(const Problem &p);
     void showProblem(const Problem &p);
     void clearProblem(Field f);
     void showResult(const Result &r, bool prepaid);

@@ -37,56 +37,72 @@ Fen dividedRounded(const mpz_class &n, const mpz_class &d)
     return q.get_si();
 }
 
-// A stretch of repayment: amount repaid over months, starting afresh.
+// A fraction num ÷ den, den > 0.
+struct Ratio {
+    mpz_class num, den;
+};
+
+Fen roundedRatio(const Ratio &x)
+{
+    return dividedRounded(x.num, x.den);
+}
+
+// A stretch of repayment: amount repaid over months, starting afresh, with
+// `each` paid a month exactly (the payment of 等额本息, the principal of
+// 等额本金); its last month repays what is left.
 struct Stretch {
     Fen amount;
     int months;
+    Ratio each;
 };
 
-// What stays the same each month, rounded: the payment of 等额本息,
+// The stretch that repays the amount in the months exactly: 等额本息 pays
 //   M = B·r·(1+r)^N ÷ ((1+r)^N − 1) = B·R·a^N ÷ (L·(a^N − b^N)),
-// or the principal of 等额本金 (and of 等额本息 without interest), B ÷ N.
-Fen nominal(Stretch s, const MonthlyRate &r, Method method)
+// 等额本金 (and 等额本息 without interest) repays the principal B ÷ N.
+Stretch evenly(Fen amount, int months, const MonthlyRate &r, Method method)
 {
     if (method == Method::EqualPrincipal || r.isZero())
-        return dividedRounded(s.amount, s.months);
-    const mpz_class aN = power(r.a(), s.months);
-    return dividedRounded(s.amount * r.R * aN, r.L * (aN - power(r.b(), s.months)));
+        return {amount, months, {amount, months}};
+    const mpz_class aN = power(r.a(), months);
+    return {amount, months, {amount * r.R * aN, r.L * (aN - power(r.b(), months))}};
 }
 
 // The exact interest of months 1..k of the stretch rounded to the fen, for
-// k = 0..count. With B the amount and N the months:
-//   等额本息: S_k = k·M − (B − B_k), B_k = B·((1+r)^N − (1+r)^k) ÷ ((1+r)^N − 1),
-//            S_k = B·(k·R·a^N − L·(a^k·b^(N−k) − b^N)) ÷ (L·(a^N − b^N))
-//   等额本金: S_k = Σ_{j≤k} (B − (j−1)·B÷N)·r = B·R·(2kN − k(k−1)) ÷ (2·N·L)
-std::vector<Fen> cumulativeInterest(Stretch s, const MonthlyRate &r, Method method, int count)
+// k = 0..count. With B the amount, X = n ÷ d paid each month and N the months:
+//   等额本息: S_k = k·X − (B − B_k), B_k = B·(1+r)^k − X·((1+r)^k − 1) ÷ r;
+//            over the denominator d·R·b^N, with G_k = a^k·b^(N−k) and
+//            e = B·d·R − n·L: S_k = (k·n·R·b^N + e·(G_k − b^N)) ÷ (d·R·b^N)
+//   等额本金: S_k = Σ_{j≤k} (B − (j−1)·X)·r = R·(2k·B·d − n·k(k−1)) ÷ (2·L·d)
+std::vector<Fen> cumulativeInterest(const Stretch &s, const MonthlyRate &r, Method method, int count)
 {
     std::vector<Fen> sums(size_t(count) + 1, 0);
     if (r.isZero())
         return sums;
     const mpz_class B = s.amount;
-    const long N = s.months;
+    const mpz_class &n = s.each.num, &d = s.each.den;
     if (method == Method::EqualPrincipal) {
-        const mpz_class den = 2 * N * r.L;
+        const mpz_class den = 2 * r.L * d;
         for (long k = 1; k <= count; ++k)
-            sums[size_t(k)] = dividedRounded(B * r.R * (2 * k * N - k * (k - 1)), den);
+            sums[size_t(k)] = dividedRounded(r.R * (2 * k * B * d - n * (k * (k - 1))), den);
         return sums;
     }
-    const mpz_class aN = power(r.a(), s.months), bN = power(r.b(), s.months);
-    const mpz_class RaN = r.R * aN, den = r.L * (aN - bN);
-    mpz_class growth = bN; // a^k·b^(N−k)
+    const mpz_class bN = power(r.b(), s.months);
+    const mpz_class nRbN = n * r.R * bN, den = d * r.R * bN, e = B * d * r.R - n * r.L;
+    mpz_class growth = bN; // G_k
     for (long k = 1; k <= count; ++k) {
         growth = growth * r.a() / r.b();
-        sums[size_t(k)] = dividedRounded(B * (k * RaN - r.L * (growth - bN)), den);
+        sums[size_t(k)] = dividedRounded(k * nRbN + e * (growth - bN), den);
     }
     return sums;
 }
 
 // Appends the first `count` months of the stretch, numbered after `offset`.
-// The stretch's last month repays what is left.
-void appendMonths(QList<Row> &rows, Stretch s, const MonthlyRate &r, Method method, int offset, int count)
+// The payment (等额本息) or the principal (等额本金) shown is `each` rounded
+// to the fen; a principal never goes below 0, nor the balance up, even where
+// that payment falls short of the month's interest.
+void appendMonths(QList<Row> &rows, const Stretch &s, const MonthlyRate &r, Method method, int offset, int count)
 {
-    const Fen fixed = nominal(s, r, method);
+    const Fen fixed = roundedRatio(s.each);
     const std::vector<Fen> interest = cumulativeInterest(s, r, method, count);
     Fen balance = s.amount;
     for (int k = 1; k <= count; ++k) {
@@ -102,28 +118,42 @@ void appendMonths(QList<Row> &rows, Stretch s, const MonthlyRate &r, Method meth
     }
 }
 
-// The months in which `balance` is repaid keeping `fixed` a month (the
-// payment of 等额本息, the principal of 等额本金), at most `remaining`:
-//   without interest, or 等额本金: ⌈balance ÷ fixed⌉;
-//   等额本息: the fewest n whose payment B·r·(1+r)^n ÷ ((1+r)^n − 1) is at
-//   most fixed, that is a^n·(fixed·L − B·R) ≥ fixed·L·b^n.
-int shortenedMonths(Fen balance, Fen fixed, const MonthlyRate &r, Method method, int remaining)
+// The fewest months, at most `remaining`, in which `balance` is repaid
+// keeping `kept` a month (the payment of 等额本息, the principal of 等额本金):
+//   without interest, or 等额本金: ⌈balance ÷ kept⌉;
+//   等额本息: the fewest n after which nothing is owed,
+//   B·(1+r)^n ≤ kept·((1+r)^n − 1) ÷ r, that is a^n·(kept·L − B·R) ≥ kept·L·b^n.
+// nullopt when keeping it does not repay the balance in time.
+std::optional<int> monthsKeeping(Fen balance, Fen kept, const MonthlyRate &r, Method method, int remaining)
 {
-    if (fixed <= 0)
-        return remaining;
-    if (method == Method::EqualPrincipal || r.isZero())
-        return int(std::min<Fen>((balance + fixed - 1) / fixed, remaining));
-    const mpz_class margin = fixed * r.L - balance * r.R, owed = fixed * r.L;
+    if (kept <= 0)
+        return std::nullopt;
+    if (method == Method::EqualPrincipal || r.isZero()) {
+        const Fen months = (balance + kept - 1) / kept;
+        return months <= remaining ? std::optional<int>(int(months)) : std::nullopt;
+    }
+    const mpz_class margin = kept * r.L - balance * r.R, owed = kept * r.L;
     if (margin <= 0)
-        return remaining;
+        return std::nullopt; // not even the interest
     mpz_class an = 1, bn = 1;
-    for (int n = 1; n < remaining; ++n) {
+    for (int n = 1; n <= remaining; ++n) {
         an *= r.a();
         bn *= r.b();
         if (an * margin >= owed * bn)
             return n;
     }
-    return remaining;
+    return std::nullopt;
+}
+
+// 缩短年限: the payment (or the principal) of the loan kept for the fewest
+// months that repay what is left; only the last month pays less. Where
+// keeping it cannot repay that in the months left, the months stay.
+Stretch shortened(Fen left, Fen kept, int remaining, const MonthlyRate &r, Method method)
+{
+    const std::optional<int> months = monthsKeeping(left, kept, r, method, remaining);
+    if (!months)
+        return evenly(left, remaining, r, method);
+    return {left, *months, {kept, 1}};
 }
 
 } // namespace
@@ -131,7 +161,7 @@ int shortenedMonths(Fen balance, Fen fixed, const MonthlyRate &r, Method method,
 QList<Row> schedule(const Loan &loan, Method method, const std::optional<Prepayment> &prepayment)
 {
     const MonthlyRate r(loan.rate);
-    const Stretch whole{loan.amount, loan.months};
+    const Stretch whole = evenly(loan.amount, loan.months, r, method);
     QList<Row> rows;
     rows.reserve(loan.months);
     if (!prepayment || prepayment->amount <= 0) {
@@ -150,10 +180,10 @@ QList<Row> schedule(const Loan &loan, Method method, const std::optional<Prepaym
     if (left == 0)
         return rows;
     const int remaining = loan.months - after;
-    const int months = prepayment->mode == PrepayMode::LowerPayment
-                           ? remaining
-                           : shortenedMonths(left, nominal(whole, r, method), r, method, remaining);
-    appendMonths(rows, {left, months}, r, method, after, months);
+    const Stretch rest = prepayment->mode == PrepayMode::LowerPayment
+                             ? evenly(left, remaining, r, method)
+                             : shortened(left, roundedRatio(whole.each), remaining, r, method);
+    appendMonths(rows, rest, r, method, after, rest.months);
     return rows;
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <numeric>
+#include <stdexcept>
 
 using namespace 房贷计算;
 
@@ -31,13 +32,14 @@ Request withPrepayment(Request q, const char *after, const char *amount, PrepayM
     return q;
 }
 
+// A refusal throws: GoogleTest fails the case that asked and goes on with the
+// next one, where an empty result would have let the caller index rows that
+// are not there and take the whole program down.
 Result resultOf(const Request &q)
 {
     const auto out = calculate(q);
-    if (const auto *p = std::get_if<Problem>(&out)) {
-        ADD_FAILURE() << "refused: " << p->message.toStdString();
-        return {};
-    }
+    if (const auto *p = std::get_if<Problem>(&out))
+        throw std::runtime_error("refused: " + p->message.toStdString());
     return std::get<Result>(out);
 }
 
@@ -68,6 +70,7 @@ TEST(MortgageCalc, KnownFiguresOfOneMillionAtFourPointNinePerCentOverThirtyYears
         << "every payment but the last is the monthly payment";
     EXPECT_EQ(instalments.last().payment, 530626) << "the last settles the fen rounding";
     const QList<Row> &principals = r.principal.rows;
+    ASSERT_EQ(principals.size(), 360);
     EXPECT_EQ(principals[0].interest - principals[1].interest, 1134);
     EXPECT_TRUE(std::all_of(principals.cbegin(), principals.cend() - 1,
                             [](const Row &row) { return row.principal == 277778; }));
@@ -113,6 +116,16 @@ const ScheduleCase kScheduleCases[] = {
     {"CombinedLower", withPrepayment(combinedLoan("600000", "400000", "25"), "36", "100000", PrepayMode::LowerPayment)},
     {"LeavesAlmostNothing", withPrepayment(commercialLoan("1000000", "4.9", "30"), "12", "985000",
                                            PrepayMode::LowerPayment)},
+    // 1 元 at 100 % a year: 0.08 a month (0.0833… rounded) while a month's
+    // interest is 0.08 or 0.09 for hundreds of months. A row pays at least
+    // its interest; its principal never goes below 0.
+    {"OneYuanAtAHundredPerCent", inMonths(commercialLoan("1", "100", ""), "360")},
+    // A fen prepaid leaves 0.99, whose interest the kept 0.08 does not cover:
+    // the months stay.
+    {"OneYuanShortened", withPrepayment(inMonths(commercialLoan("1", "100", ""), "360"), "12", "0.01",
+                                        PrepayMode::ShortenTerm)},
+    {"OneYuanLowered", withPrepayment(inMonths(commercialLoan("1", "100", ""), "360"), "12", "0.01",
+                                      PrepayMode::LowerPayment)},
 };
 
 class Schedules : public testing::TestWithParam<ScheduleCase> {};
@@ -196,6 +209,8 @@ TEST(MortgageCalc, ACombinedLoanIsTheSumOfItsParts)
         EXPECT_EQ(c.totalInterest, a.totalInterest + b.totalInterest);
         EXPECT_EQ(c.totalPayment, a.totalPayment + b.totalPayment);
         ASSERT_EQ(c.rows.size(), 300);
+        ASSERT_EQ(a.rows.size(), 300);
+        ASSERT_EQ(b.rows.size(), 300);
         for (qsizetype i = 0; i < c.rows.size(); ++i) {
             ASSERT_EQ(c.rows[i].payment, a.rows[i].payment + b.rows[i].payment) << "month " << i + 1;
             ASSERT_EQ(c.rows[i].interest, a.rows[i].interest + b.rows[i].interest) << "month " << i + 1;
@@ -209,22 +224,39 @@ TEST(MortgageCalc, ACombinedLoanIsTheSumOfItsParts)
 struct PrepaymentCase {
     friend void PrintTo(const PrepaymentCase &c, std::ostream *os) { *os << c.name; }
     const char *name;
+    const char *after, *amount;
     Method method;
     PrepayMode mode;
     int months;
     const char *nextPayment, *saved;
 };
 
-// 200000 prepaid with the 60th payment of 1,000,000 at 4.9 % over 30 years.
-// 等额本息 owes 716976.91 after it: kept at 5307.27 it is repaid in 197 more
-// months; over the 300 left it costs 4149.71 a month. 等额本金 owes
-// 633333.20: at 2777.78 of principal a month 228 more months; over 300,
-// 2111.11 of principal a month.
+// Prepayments on 1,000,000 at 4.9 % over 30 years (5307.27 a month, or
+// 2777.78 of principal a month), r = 0.049 ÷ 12.
+// 200000 with the 60th payment: 等额本息 owes 716976.91 after it; kept at
+// 5307.27 it is repaid in 197 more months (over 196 it would cost 5322.16,
+// over 197 5304.51); over the 300 left it costs 4149.71 a month. 等额本金
+// owes 633333.20: at 2777.78 of principal a month ⌈633333.20 ÷ 2777.78⌉ =
+// 228 more months; over 300, 2111.11 of principal a month.
+// 100000 with the 12th payment: 等额本息 owes 884978.38 after it; kept at
+// 5307.27 it is repaid in 281 more months (over 280 it would cost 5310.29,
+// over 281 5300.17). 等额本金 owes 866666.64: ⌈866666.64 ÷ 2777.78⌉ = 312
+// more months; the 13th pays 2777.78 + 866666.64 × r = 2777.78 + 3538.89.
+// What is saved is the interest of the schedule as first shown less that of
+// the schedule with the prepayment.
 const PrepaymentCase kPrepaymentCases[] = {
-    {"InstalmentShortenTerm", Method::EqualInstalment, PrepayMode::ShortenTerm, 257, "5304.51", "347190.89"},
-    {"InstalmentLowerPayment", Method::EqualInstalment, PrepayMode::LowerPayment, 360, "4149.71", "147267.29"},
-    {"PrincipalShortenTerm", Method::EqualPrincipal, PrepayMode::ShortenTerm, 288, "5363.89", "216008.40"},
-    {"PrincipalLowerPayment", Method::EqualPrincipal, PrepayMode::LowerPayment, 360, "4697.22", "122908.42"},
+    {"InstalmentShortenTerm", "60", "200000", Method::EqualInstalment, PrepayMode::ShortenTerm, 257, "5307.27",
+     "347479.38"},
+    {"InstalmentLowerPayment", "60", "200000", Method::EqualInstalment, PrepayMode::LowerPayment, 360, "4149.71",
+     "147267.29"},
+    {"PrincipalShortenTerm", "60", "200000", Method::EqualPrincipal, PrepayMode::ShortenTerm, 288, "5363.89",
+     "216008.70"},
+    {"PrincipalLowerPayment", "60", "200000", Method::EqualPrincipal, PrepayMode::LowerPayment, 360, "4697.22",
+     "122908.42"},
+    {"InstalmentShortenTermAfterAYear", "12", "100000", Method::EqualInstalment, PrepayMode::ShortenTerm, 293,
+     "5307.27", "259314.04"},
+    {"PrincipalShortenTermAfterAYear", "12", "100000", Method::EqualPrincipal, PrepayMode::ShortenTerm, 324,
+     "6316.67", "134954.64"},
 };
 
 class Prepayments : public testing::TestWithParam<PrepaymentCase> {};
@@ -233,16 +265,101 @@ TEST_P(Prepayments, SaveInterest)
 {
     const PrepaymentCase &c = GetParam();
     const MethodResult m =
-        resultOf(withPrepayment(commercialLoan("1000000", "4.9", "30"), "60", "200000", c.mode)).of(c.method);
+        resultOf(withPrepayment(commercialLoan("1000000", "4.9", "30"), c.after, c.amount, c.mode)).of(c.method);
     EXPECT_EQ(m.months, c.months);
     EXPECT_EQ(yuan(m.nextPayment), c.nextPayment);
     EXPECT_EQ(yuan(m.saved), c.saved);
-    EXPECT_EQ(m.rows[59].prepaid, 20000000);
+    const int after = QByteArray(c.after).toInt();
+    ASSERT_GE(m.rows.size(), after);
+    EXPECT_EQ(yuan(m.rows[after - 1].prepaid), c.amount + QStringLiteral(".00"));
+    EXPECT_EQ(m.prepaid, m.rows[after - 1].prepaid);
     EXPECT_EQ(yuan(m.firstPayment), c.method == Method::EqualInstalment ? "5307.27" : "6861.11")
         << "the loan's own figures stay";
 }
 
 INSTANTIATE_TEST_SUITE_P(MortgageCalc, Prepayments, testing::ValuesIn(kPrepaymentCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+class ShortenedSchedules : public testing::TestWithParam<ScheduleCase> {};
+
+// 缩短年限 keeps the loan's payment (等额本息) or its monthly principal
+// (等额本金) every month after the prepayment; only the last month pays less.
+TEST_P(ShortenedSchedules, KeepThePaymentOrThePrincipalToTheLastMonth)
+{
+    const Request &q = GetParam().request;
+    const int after = q.text(Field::PrepayAfter).toInt();
+    const Result r = resultOf(q);
+    for (Method method : {Method::EqualInstalment, Method::EqualPrincipal}) {
+        SCOPED_TRACE(method == Method::EqualInstalment ? "等额本息" : "等额本金");
+        const MethodResult &m = r.of(method);
+        const Fen kept = method == Method::EqualInstalment ? m.rows.first().payment : m.rows.first().principal;
+        ASSERT_GT(m.rows.size(), after + 1) << "more than one month after the prepayment";
+        const auto keptOf = [method](const Row &row) {
+            return method == Method::EqualInstalment ? row.payment : row.principal;
+        };
+        for (qsizetype i = after; i < m.rows.size() - 1; ++i)
+            ASSERT_EQ(keptOf(m.rows[i]), kept) << "month " << i + 1;
+        EXPECT_LE(keptOf(m.rows.last()), kept);
+        EXPECT_GT(keptOf(m.rows.last()), 0);
+    }
+}
+
+const ScheduleCase kShortenedCases[] = {
+    {"AfterAYear", withPrepayment(commercialLoan("1000000", "4.9", "30"), "12", "100000", PrepayMode::ShortenTerm)},
+    {"AfterFiveYears", withPrepayment(commercialLoan("1000000", "4.9", "30"), "60", "200000", PrepayMode::ShortenTerm)},
+    {"OddAmountAndTerm", withPrepayment(inMonths(commercialLoan("350000", "3.1", ""), "127"), "17", "12345.67",
+                                        PrepayMode::ShortenTerm)},
+    {"HighRate", withPrepayment(commercialLoan("250000", "36.5", "30"), "100", "1000", PrepayMode::ShortenTerm)},
+    {"NoInterest", withPrepayment(commercialLoan("100000", "0", "7"), "10", "5000.01", PrepayMode::ShortenTerm)},
+};
+
+INSTANTIATE_TEST_SUITE_P(MortgageCalc, ShortenedSchedules, testing::ValuesIn(kShortenedCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct BoundaryCase {
+    friend void PrintTo(const BoundaryCase &c, std::ostream *os) { *os << c.name; }
+    const char *name;
+    Method method;
+    Fen amount, prepaid;
+    int months;
+};
+
+// 12 months at 6 % a year, r = 0.5 % a month; the prepayment comes with the
+// first payment, and 缩短年限 keeps the loan's payment or principal.
+//   等额本息 23354.00 pays 2010.00 a month: the first month's interest is
+//   116.77, its principal 1893.23, leaving 21460.77. Less 19460.77 leaves
+//   2000.00, and 2000.00 × 1.005 = 2010.00: one more month. A fen more left
+//   owes 0.01 after it: a month more.
+//   等额本息 4694.20 pays 404.01 a month: interest 23.47, principal 380.54,
+//   leaving 4313.66; less 3511.66 leaves 802.00, repaid in two months: 4.01 of
+//   interest and 400.00 of principal, then 402.00 × 1.005 = 404.01.
+//   等额本金 12000.00 repays 1000.00 of principal a month: 11000.00 left after
+//   the first; less 9000.00 leaves 2000.00, two more months; a fen more, three.
+const BoundaryCase kBoundaryCases[] = {
+    {"InstalmentRepaidInExactlyOneMonth", Method::EqualInstalment, 2335400, 1946077, 2},
+    {"InstalmentOneFenMoreTakesAnother", Method::EqualInstalment, 2335400, 1946076, 3},
+    {"InstalmentRepaidInExactlyTwoMonths", Method::EqualInstalment, 469420, 351166, 3},
+    {"PrincipalRepaidInExactlyTwoMonths", Method::EqualPrincipal, 1200000, 900000, 3},
+    {"PrincipalOneFenMoreTakesAnother", Method::EqualPrincipal, 1200000, 899999, 4},
+};
+
+class ShortenedBoundaries : public testing::TestWithParam<BoundaryCase> {};
+
+// What the kept payment repays in exactly k months takes k months, not k + 1.
+TEST_P(ShortenedBoundaries, TakeTheFewestMonthsThatRepay)
+{
+    const BoundaryCase &c = GetParam();
+    const Loan loan{c.amount, 6, 12};
+    const QList<Row> rows = schedule(loan, c.method, Prepayment{1, c.prepaid, PrepayMode::ShortenTerm});
+    ASSERT_EQ(rows.size(), c.months);
+    const Fen kept = c.method == Method::EqualInstalment ? schedule(loan, c.method).first().payment
+                                                         : schedule(loan, c.method).first().principal;
+    for (const Row &row : rows.mid(1))
+        EXPECT_LE(c.method == Method::EqualInstalment ? row.payment : row.principal, kept) << "month " << row.month;
+    EXPECT_EQ(rows.last().balance, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(MortgageCalc, ShortenedBoundaries, testing::ValuesIn(kBoundaryCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(MortgageCalc, APrepaymentBeyondTheBalancePaysTheLoanOff)
@@ -252,10 +369,58 @@ TEST(MortgageCalc, APrepaymentBeyondTheBalancePaysTheLoanOff)
     for (const MethodResult *m : {&r.instalment, &r.principal}) {
         EXPECT_EQ(m->months, 24);
         EXPECT_EQ(m->nextPayment, 0);
+        ASSERT_FALSE(m->rows.isEmpty());
         EXPECT_LT(m->rows.last().prepaid, 30000000) << "only what was owed";
         EXPECT_EQ(m->rows.last().balance, 0);
     }
 }
+
+struct BeyondCase {
+    friend void PrintTo(const BeyondCase &c, std::ostream *os) { *os << c.name; }
+    const char *name;
+    Request request;
+    bool said;
+    const char *instalmentPrepaid, *principalPrepaid;
+};
+
+// After 12 payments of 1,000,000 at 4.9 % over 30 years 等额本息 owes
+// 984978.38, 等额本金 966666.64 (12 × 2777.78 = 33333.36 repaid). After 36
+// payments of the combined loan over 25 years the commercial part (600000 at
+// 4.9 %) owes 560427.10 or 528000.00, the provident fund part (400000 at
+// 3.25 %) 367302.76 or 352000.12: 927729.86 or 880000.12 in all.
+const BeyondCase kBeyondCases[] = {
+    {"FarBeyond", withPrepayment(commercialLoan("1000000", "4.9", "30"), "12", "5000000", PrepayMode::ShortenTerm),
+     true, "984978.38", "966666.64"},
+    {"AllThatOneMethodOwes",
+     withPrepayment(commercialLoan("1000000", "4.9", "30"), "12", "966666.64", PrepayMode::ShortenTerm), false,
+     "966666.64", "966666.64"},
+    {"AFenBeyondWhatOneMethodOwes",
+     withPrepayment(commercialLoan("1000000", "4.9", "30"), "12", "966666.65", PrepayMode::LowerPayment), true,
+     "966666.65", "966666.64"},
+    {"BeyondBothPartsOfACombinedLoan",
+     withPrepayment(combinedLoan("600000", "400000", "25"), "36", "1000000", PrepayMode::ShortenTerm), true,
+     "927729.86", "880000.12"},
+};
+
+class PrepaymentsBeyondTheBalance : public testing::TestWithParam<BeyondCase> {};
+
+// A prepayment of more than is owed pays the loan off with what is owed, and
+// says so beside the field.
+TEST_P(PrepaymentsBeyondTheBalance, AreSaidBesideTheFieldAndPayOnlyWhatIsOwed)
+{
+    const BeyondCase &c = GetParam();
+    const Result r = resultOf(c.request);
+    EXPECT_EQ(yuan(r.instalment.prepaid), c.instalmentPrepaid);
+    EXPECT_EQ(yuan(r.principal.prepaid), c.principalPrepaid);
+    ASSERT_EQ(r.note.has_value(), c.said);
+    if (c.said) {
+        EXPECT_EQ(r.note->field, Field::PrepayAmount);
+        EXPECT_EQ(r.note->message, "提前还款额超过剩余本金，按一次还清计算");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MortgageCalc, PrepaymentsBeyondTheBalance, testing::ValuesIn(kBeyondCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // 700000 prepaid after 36 months: the commercial part (4.9 %) is paid off,
 // what is left of the 700000 goes to the provident fund part (3.25 %).
@@ -263,13 +428,16 @@ TEST(MortgageCalc, ACombinedLoansPrepaymentGoesToTheDearerPartFirst)
 {
     const Request q = withPrepayment(combinedLoan("600000", "400000", "25"), "36", "700000", PrepayMode::ShortenTerm);
     const MethodResult combined = resultOf(q).instalment;
-    const Fen commercialOwed = resultOf(commercialLoan("600000", "4.9", "25")).instalment.rows[35].balance;
-    const QByteArray rest = yuan(70000000 - commercialOwed).toUtf8();
+    const QList<Row> commercial = resultOf(commercialLoan("600000", "4.9", "25")).instalment.rows;
+    ASSERT_EQ(commercial.size(), 300);
+    const QByteArray rest = yuan(70000000 - commercial[35].balance).toUtf8();
     const MethodResult fundAlone =
         resultOf(withPrepayment(fundLoan("400000", "25"), "36", rest.constData(), PrepayMode::ShortenTerm)).instalment;
+    ASSERT_GT(combined.rows.size(), 36);
     EXPECT_EQ(combined.rows[35].prepaid, 70000000);
     EXPECT_EQ(combined.months, fundAlone.months);
     EXPECT_EQ(combined.nextPayment, fundAlone.nextPayment);
+    ASSERT_EQ(combined.rows.size(), fundAlone.rows.size());
     for (qsizetype i = 36; i < combined.rows.size(); ++i)
         ASSERT_EQ(combined.rows[i].payment, fundAlone.rows[i].payment) << "month " << i + 1;
 }

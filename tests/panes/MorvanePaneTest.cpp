@@ -2,6 +2,7 @@
 // names, fields by loan type and mode, figures and schedule, problems beside
 // their fields, prepayment, voice, copy and CSV export.
 #include "morvane/MorvanePane.h"
+#include "support/FifoFeeder.h"
 #include "support/PaneWindow.h"
 #include "support/QtPrinters.h"
 
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +24,13 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace 房贷计算;
 
@@ -255,8 +263,9 @@ TEST_F(MorvanePaneTest, APrepaymentShowsWhatItSaves)
     type("已还期数", "60");
     type("提前还款额", "200000");
     workOut();
-    EXPECT_EQ(shown("等额本息节省利息"), "347190.89");
+    EXPECT_EQ(shown("等额本息节省利息"), "347479.38");
     EXPECT_EQ(shown("等额本息还款期数"), "257");
+    EXPECT_EQ(shown("等额本息新月供"), "5307.27") << "缩短年限 keeps the payment";
     EXPECT_EQ(shown("等额本金新月供"), "5363.89");
     EXPECT_TRUE(field("等额本息节省利息")->isVisible());
     EXPECT_EQ(table()->model()->rowCount(), 257);
@@ -272,6 +281,38 @@ TEST_F(MorvanePaneTest, APrepaymentShowsWhatItSaves)
     workOut();
     EXPECT_FALSE(field("等额本息节省利息")->isVisible());
     EXPECT_EQ(shown("已还期数"), "60") << "kept for next time";
+}
+
+// 5,000,000 prepaid with the 12th payment of 1,000,000 at 4.9 % over 30
+// years: 等额本息 owes 984978.38 then, 等额本金 966666.64 (12 × 2777.78
+// repaid), and each is paid off with that.
+TEST_F(MorvanePaneTest, APrepaymentBeyondWhatIsOwedIsSaidBesideItsFieldAndPaysThatOff)
+{
+    click("提前还款");
+    type("贷款总额", "1000000");
+    type("已还期数", "12");
+    type("提前还款额", "5000000");
+    workOut();
+    QLabel *note = problemOf("提前还款额");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), "提前还款额超过剩余本金，按一次还清计算");
+    EXPECT_EQ(field("提前还款额")->accessibleDescription(), note->text()) << "screen readers hear it with the field";
+    EXPECT_EQ(shown("提前还款额"), "5000000") << "kept as typed";
+    ASSERT_NE(field("等额本息提前还款"), nullptr);
+    ASSERT_NE(field("等额本金提前还款"), nullptr);
+    EXPECT_EQ(shown("等额本息提前还款"), "984978.38");
+    EXPECT_EQ(shown("等额本金提前还款"), "966666.64");
+    EXPECT_TRUE(field("等额本息提前还款")->isVisible());
+    EXPECT_EQ(shown("等额本息还款期数"), "12");
+    EXPECT_EQ(shown("等额本息新月供"), "0.00");
+    EXPECT_EQ(table()->model()->rowCount(), 12);
+
+    type("提前还款额", "100000");
+    EXPECT_FALSE(note->isVisible()) << "mending the amount takes the note away";
+    workOut();
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_EQ(shown("等额本息提前还款"), "100000.00");
 }
 
 TEST_F(MorvanePaneTest, KeysAreHeardAndThePaymentIsReadAloud)
@@ -369,6 +410,130 @@ TEST_F(MorvanePaneTest, ExportsTheScheduleAsCsvThroughAFileDialog)
 
     EXPECT_FALSE(pane->writeCsv(dir.filePath(QStringLiteral("no/such/folder/x.csv"))));
     EXPECT_TRUE(answerer.message.startsWith("无法保存到")) << answerer.message.toStdString();
+}
+
+// A file that another process holds a write lease on: opening it waits until
+// the holder lets go, or until the system breaks the lease (45 s unless set
+// otherwise), as a file on a stalled disk or share would. Whether anybody
+// has opened it shows in the lease: still whole, or broken.
+class HeldFile {
+public:
+    explicit HeldFile(const QString &path) : path_(QFile::encodeName(path))
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write("期数,月供\r\n") < 0)
+            return;
+        file.close();
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        holder_ = ::fork();
+        if (holder_ == 0)
+            hold(ready[1]); // never returns
+        ::close(ready[1]);
+        char held = 0;
+        held_ = holder_ > 0 && ::read(ready[0], &held, 1) == 1 && held == 1;
+        ::close(ready[0]);
+    }
+    ~HeldFile()
+    {
+        if (holder_ > 0) {
+            ::kill(holder_, SIGKILL);
+            ::waitpid(holder_, nullptr, 0);
+        }
+    }
+    HeldFile(const HeldFile &) = delete;
+    HeldFile &operator=(const HeldFile &) = delete;
+
+    bool held() const { return held_; }
+    // Whether opening the file would still wait, that is nobody has opened
+    // it. Asking starts breaking the lease: ask once.
+    bool untouched() const
+    {
+        const int fd = ::open(path_.constData(), O_RDONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+        return fd < 0 && errno == EWOULDBLOCK;
+    }
+
+private:
+    // In the child of a process with threads, only calls that are safe there.
+    [[noreturn]] void hold(int ready) const
+    {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        ::signal(SIGIO, SIG_IGN); // the news that somebody waits for the file
+        const int fd = ::open(path_.constData(), O_RDONLY);
+        const char held = fd >= 0 && ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0;
+        (void)!::write(ready, &held, 1);
+        for (;;)
+            ::pause();
+    }
+
+    QByteArray path_;
+    pid_t holder_ = -1;
+    bool held_ = false;
+};
+
+// Types `folder` into the export dialog the moment it shows, as a user
+// would, and lets the event loop turn until the dialog has listed it (a
+// generous bound only for a window that stopped answering); then asks the
+// held file whether it was opened, and cancels the dialog.
+class FolderTyper : public QObject {
+public:
+    FolderTyper(const QDir &folder, const HeldFile &held) : folder_(folder), held_(held)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~FolderTyper() override { qApp->removeEventFilter(this); }
+
+    bool listed = false;
+    bool untouched = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        auto *files = qobject_cast<QFileDialog *>(watched);
+        if (!files || e->type() != QEvent::Show)
+            return false;
+        auto *model = files->findChild<QFileSystemModel *>();
+        if (!model)
+            return false;
+        connect(model, &QFileSystemModel::directoryLoaded, this, [this](const QString &path) {
+            loaded_ = loaded_ || QDir(path) == folder_;
+        });
+        files->setDirectory(folder_);
+        listed = QTest::qWaitFor([this] { return loaded_; }, 30000);
+        untouched = held_.untouched();
+
+        QMetaObject::invokeMethod(files, &QDialog::reject, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QDir folder_;
+    const HeldFile &held_;
+    bool loaded_ = false;
+};
+
+// Telling a file's type from its contents opened every file of the folder
+// shown: a device, a FIFO or a file that keeps its opener waiting stopped
+// the window for as long as it waited.
+TEST_F(MorvanePaneTest, TheExportDialogListsAFolderOfSpecialFilesWithoutOpeningThem)
+{
+    const QDir folder(dir.filePath(QStringLiteral("特殊文件")));
+    ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+    const FifoFeeder pipe(folder.filePath(QStringLiteral("管道")), "期数\r\n");
+    ASSERT_TRUE(pipe.made());
+    const HeldFile held(folder.filePath(QStringLiteral("记录")));
+    if (!held.held())
+        GTEST_SKIP() << "this file system grants no leases";
+    type("贷款总额", "1000000");
+    workOut();
+
+    FolderTyper typer(folder, held);
+    click("导出CSV");
+    EXPECT_TRUE(typer.listed) << "the window kept answering until the folder was listed";
+    EXPECT_TRUE(typer.untouched) << "the dialog opened a file to tell its type";
 }
 
 TEST_F(MorvanePaneTest, TheTermSwitchesBetweenYearsAndMonths)
