@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, running and testing Tessaro needs.
-# Usage: scripts/install-deps.sh [run|test|package]
-#   test adds the tools the test suite uses, package those that make the .deb
+# Usage: scripts/install-deps.sh [run|test|package|sounds]
+#   test adds the tools the test suite uses, package those that make the .deb;
+#   sounds installs only what scripts/make-sounds.sh records with
 set -euo pipefail
 mode=${1:-run}
 
@@ -21,13 +22,15 @@ test_pkgs=(libgtest-dev libgmock-dev xvfb xauth x11-utils xdotool wmctrl openbox
 run_pkgs=(xvfb xauth x11-utils xdg-utils)
 # cpack's Debian packages find their dependencies with dpkg-shlibdeps and file.
 package_pkgs=(dpkg-dev file)
+# The recordings under Res/Sound: espeak-ng speaks, sox trims and measures.
+sound_pkgs=(espeak-ng espeak-ng-data sox)
 
-pkgs=("${build_pkgs[@]}")
 case "$mode" in
-  run) pkgs+=("${run_pkgs[@]}") ;;
-  test) pkgs+=("${run_pkgs[@]}" "${test_pkgs[@]}") ;;
-  package) pkgs+=("${package_pkgs[@]}") ;;
-  *) echo "usage: $0 [run|test|package]" >&2; exit 2 ;;
+  run) pkgs=("${build_pkgs[@]}" "${run_pkgs[@]}") ;;
+  test) pkgs=("${build_pkgs[@]}" "${run_pkgs[@]}" "${test_pkgs[@]}") ;;
+  package) pkgs=("${build_pkgs[@]}" "${package_pkgs[@]}") ;;
+  sounds) pkgs=("${sound_pkgs[@]}") ;;
+  *) echo "usage: $0 [run|test|package|sounds]" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -39,5 +42,22 @@ done
 sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -q
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Another package manager (an update notifier, unattended upgrades) may hold
+# the locks for a while; wait for it, five minutes at most. apt-get install
+# waits for dpkg's lock itself; apt-get update gives up at once when the
+# package lists are locked, so it is tried again.
+wait_s=300
+update_lists() {
+  local deadline=$((SECONDS + wait_s)) log
+  log=$(mktemp)
+  until "${sudo[@]}" env LC_ALL=C apt-get update -q 2>"$log"; do
+    if ! grep -q 'Could not get lock' "$log" || [ "$SECONDS" -ge "$deadline" ]; then
+      cat "$log" >&2; rm -f "$log"; return 1
+    fi
+    echo "waiting for another package manager to let go of the package lists" >&2
+    sleep 5
+  done
+  cat "$log" >&2; rm -f "$log"
+}
+update_lists
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=$wait_s install -y -q --no-install-recommends "${missing[@]}"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Records the key and action sounds, and the syllables that read numbers
 # aloud, under Res/Sound with espeak-ng.
-# Debian packages: espeak-ng (with espeak-ng-data), sox.
+# Debian packages: espeak-ng (with espeak-ng-data), sox; scripts/install-deps.sh
+# sounds installs them.
 # Run from the repository root; every run rewrites the same files.
 #
 # The plain "cmn" voice reads Latin-looking syllables and even some Han
@@ -21,7 +22,7 @@ amp=120
 
 [ -d Res ] || { echo "run from the repository root" >&2; exit 1; }
 for tool in espeak-ng sox soxi; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (apt-get install espeak-ng sox)" >&2; exit 1; }
+  command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/install-deps.sh sounds" >&2; exit 1; }
 done
 mkdir -p "$out"
 

@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -21,10 +23,28 @@ void centre(QWidget &window)
     window.move(screen.center() - window.rect().center());
 }
 
+// Qt aborts with a core dump when it finds no display; a platform chosen in
+// the environment or with -platform (offscreen, xcb on a given display) is
+// left to Qt.
+bool displayNamed(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return true;
+    }
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (!displayNamed(argc, argv)) {
+        std::fprintf(stderr, "%s：没有图形显示（DISPLAY 和 WAYLAND_DISPLAY 都未设置），可用 xvfb-run -a %s 在虚拟显示上启动\n",
+                     argv[0], argv[0]);
+        return 1;
+    }
     // Native child windows next to a web view paint black on some X servers
     // unless Qt Quick renders in software. The strip is the only user of
     // OpenGL and draws in software, so Qt need not load a GL driver at start

@@ -33,6 +33,14 @@ for pane in Quenster Tillobar Morvane; do
     panes+=("$pane")
   fi
 done
+# What Debian wants of a package: licence, changelog and manual page, and
+# every library naming the libc it runs against.
+for file in share/doc/tessaro/copyright share/doc/tessaro/changelog.gz share/man/man1/tessaro.1.gz; do
+  [ -f "$prefix/$file" ] || fail "missing $file"
+done
+for library in "$app"/*.so; do
+  readelf -d "$library" | grep -q 'NEEDED.*\[libc\.so' || fail "$(basename "$library") does not name libc"
+done
 desktop-file-validate "$prefix"/share/applications/*.desktop || fail "desktop entry"
 appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml >/dev/null || fail "metainfo"
 for size in 16 22 24 32 48 64 128 256; do
