@@ -1,6 +1,6 @@
 #include "calc/Calculation.h"
 
-#include "entry/NumberText.h"
+#include "calc/NumberText.h"
 
 #include <algorithm>
 

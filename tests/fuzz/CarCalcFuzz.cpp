@@ -2,7 +2,7 @@
 // Broken promises abort with a message; the sanitizers catch the rest.
 #include "calc/money/CarCalc.h"
 
-#include "entry/NumberText.h"
+#include "calc/NumberText.h"
 #include "Promise.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // arbitrary numbers straight to ComputeHouseAffordability. Broken promises
 // abort with a message; the sanitizers catch the rest.
 #include "calc/money/HouseCalc.h"
-#include "entry/NumberText.h"
+#include "calc/NumberText.h"
 #include "Promise.h"
 
 #include <cstdint>

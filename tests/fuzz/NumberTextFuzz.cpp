@@ -1,6 +1,6 @@
 // Feeds arbitrary text to the number readers and what they read to the
 // writers. Broken promises abort with a message; the sanitizers catch the rest.
-#include "entry/NumberText.h"
+#include "calc/NumberText.h"
 #include "Promise.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "calc/health/BodyCalc.h"
 
-#include "entry/NumberText.h"
+#include "calc/NumberText.h"
 
 #include <QStringList>
 

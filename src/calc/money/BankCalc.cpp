@@ -1,6 +1,6 @@
 #include "calc/money/BankCalc.h"
 
-#include "entry/NumberText.h"
+#include "calc/NumberText.h"
 
 #include <algorithm>
 #include <initializer_list>

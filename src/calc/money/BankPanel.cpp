@@ -1,7 +1,7 @@
 #include "calc/money/BankPanel.h"
 
 #include "calc/money/BankCalc.h"
-#include "entry/NumberText.h"
+#include "calc/NumberText.h"
 #include "forms/Clock.h"
 
 namespace 银行利息计算 {

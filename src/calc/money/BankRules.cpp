@@ -1,6 +1,6 @@
 #include "calc/money/BankRules.h"
 
-#include "entry/NumberText.h"
+#include "calc/NumberText.h"
 
 #include <cmath>
 #include <iterator>

@@ -1,6 +1,6 @@
 #include "calc/money/CarPanel.h"
 
-#include "entry/NumberText.h"
+#include "calc/NumberText.h"
 
 #include <cstddef>
 

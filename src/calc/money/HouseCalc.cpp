@@ -1,6 +1,6 @@
 #include "calc/money/HouseCalc.h"
 
-#include "entry/NumberText.h"
+#include "calc/NumberText.h"
 
 #include <cmath>
 #include <iterator>

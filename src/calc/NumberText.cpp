@@ -1,4 +1,4 @@
-#include "entry/NumberText.h"
+#include "calc/NumberText.h"
 
 #include <algorithm>
 #include <charconv>
