@@ -2,6 +2,7 @@
 // names, fields by loan type and mode, figures and schedule, problems beside
 // their fields, prepayment, voice, copy and CSV export.
 #include "morvane/MorvanePane.h"
+#include "morvane/ScheduleView.h"
 #include "support/FifoFeeder.h"
 #include "support/PaneWindow.h"
 #include "support/QtPrinters.h"
@@ -408,7 +409,7 @@ TEST_F(MorvanePaneTest, ExportsTheScheduleAsCsvThroughAFileDialog)
     EXPECT_EQ(lines[1], "1,6861.11,2777.78,4083.33,997222.22");
     EXPECT_TRUE(answerer.message.isEmpty());
 
-    EXPECT_FALSE(pane->writeCsv(dir.filePath(QStringLiteral("no/such/folder/x.csv"))));
+    EXPECT_FALSE(pane->schedule()->writeCsv(dir.filePath(QStringLiteral("no/such/folder/x.csv"))));
     EXPECT_TRUE(answerer.message.startsWith("无法保存到")) << answerer.message.toStdString();
 }
 
