@@ -196,6 +196,22 @@ TEST_F(MorvanePaneTest, ComputesBothMethodsAndShowsTheChosenSchedule)
     EXPECT_EQ(qobject_cast<QLineSeries *>(chart->chart()->series()[2])->at(1).y(), 99.7222220);
 }
 
+// The method chosen under the figures stays chosen: 计算 again shows its
+// schedule and reads its first payment aloud (等额本金 on 1,000,000 at 4.9 %
+// over 30 years: 2777.78 principal + 4083.33 interest = 6861.11).
+TEST_F(MorvanePaneTest, ANewCalculationKeepsTheMethodChosen)
+{
+    type("贷款总额", "1000000");
+    workOut();
+    click("等额本金");
+    voice.played.clear();
+    workOut();
+    EXPECT_EQ(cell(0, 1), "6861.11");
+    const QStringList reading{"6.wav", "千.wav", "8.wav", "百.wav", "6.wav", "十.wav", "1.wav", "点.wav", "1.wav", "1.wav"};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return voice.played.size() >= reading.size(); }, 3000));
+    EXPECT_EQ(voice.played, reading) << "六千八百六十一点一一";
+}
+
 TEST_F(MorvanePaneTest, EnterInAFieldComputesAndARateOfZeroRepaysPrincipalOnly)
 {
     type("贷款总额", "360000");
