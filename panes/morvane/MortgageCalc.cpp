@@ -376,18 +376,34 @@ QString yuan(Fen amount)
     return QStringLiteral("%1%2.%3").arg(amount < 0 ? QStringLiteral("-") : QString()).arg(whole).arg(cents, 2, 10, QLatin1Char('0'));
 }
 
+QString scheduleHeader(int column)
+{
+    static constexpr const char16_t *kHeaders[kScheduleColumns] = {u"期数", u"月供", u"本金", u"利息", u"剩余本金"};
+    return QString::fromUtf16(kHeaders[column]);
+}
+
+QString scheduleCell(const Row &row, int column)
+{
+    switch (column) {
+    case 0: return QString::number(row.month);
+    case 1: return yuan(row.payment);
+    case 2: return yuan(row.principal);
+    case 3: return yuan(row.interest);
+    default: return yuan(row.balance);
+    }
+}
+
 QString scheduleText(const QList<Row> &rows, QStringView separator, QStringView lineEnd)
 {
-    const QStringList header{QStringLiteral("期数"), QStringLiteral("月供"), QStringLiteral("本金"),
-                             QStringLiteral("利息"), QStringLiteral("剩余本金")};
-    QString text = header.join(separator);
-    text += lineEnd;
-    for (const Row &r : rows) {
-        const QStringList fields{QString::number(r.month), yuan(r.payment), yuan(r.principal), yuan(r.interest),
-                                 yuan(r.balance)};
-        text += fields.join(separator);
-        text += lineEnd;
-    }
+    const auto line = [&](const auto &cell) {
+        QStringList fields;
+        for (int c = 0; c < kScheduleColumns; ++c)
+            fields << cell(c);
+        return fields.join(separator).append(lineEnd);
+    };
+    QString text = line(scheduleHeader);
+    for (const Row &r : rows)
+        text += line([&r](int c) { return scheduleCell(r, c); });
     return text;
 }
 

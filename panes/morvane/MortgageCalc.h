@@ -97,8 +97,15 @@ std::variant<Result, Problem> calculate(const Request &request);
 // 530727 → "5307.27": two decimals, no grouping, no unit.
 QString yuan(Fen amount);
 
-// The schedule as text: the header 期数 月供 本金 利息 剩余本金, then a line
-// a month; fields split by `separator`, each line ended by `lineEnd`.
+// The schedule's columns: 期数, 月供, 本金, 利息, 剩余本金.
+constexpr int kScheduleColumns = 5;
+// The column's header ("期数").
+QString scheduleHeader(int column);
+// What the row holds in the column: the month's number, or an amount as yuan().
+QString scheduleCell(const Row &row, int column);
+
+// The schedule as text: the header, then a line a month; fields split by
+// `separator`, each line ended by `lineEnd`.
 QString scheduleText(const QList<Row> &rows, QStringView separator, QStringView lineEnd);
 
 } // namespace 房贷计算

@@ -1,8 +1,8 @@
 #pragma once
 // The mortgage calculator's pane, built inside the host panel it is given:
-// the loan on the left (type, how the amount is given, amounts, rates, term,
-// a prepayment), both methods' figures on the right, and under them the
-// chosen method's schedule as a table and as a chart. A problem with a field
+// the form on the left (type, how the amount is given, amounts, rates, term,
+// a prepayment), both methods' figures on the right (ResultsView), and under
+// them the chosen method's schedule (ScheduleView). A problem with a field
 // shows beside that field; nothing typed is lost.
 #include "MortgageCalc.h"
 #include "kit/PaneVoice.h"
@@ -14,11 +14,10 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QTableView;
 
 namespace panekit {
 class ReadAloudToggle;
@@ -26,8 +25,8 @@ class ReadAloudToggle;
 
 namespace 房贷计算 {
 
-class ScheduleChart;
-class ScheduleModel;
+class ResultsView;
+class ScheduleView;
 
 // No Q_OBJECT: moc cannot write the module's Chinese namespace name, and the
 // pane declares no signals or slots of its own.
@@ -39,18 +38,10 @@ public:
     // problem beside its field (the figures shown stay as they were). A note
     // on the figures (a prepayment beyond what is owed) shows like a problem.
     void workOut();
-    // The table and the chart show this method's schedule.
-    void showMethod(Method method);
-    // The schedule shown, header first, as tab-separated lines on the clipboard.
-    void copySchedule();
-    // Asks where to save the schedule shown, then writes it as CSV.
-    void exportSchedule();
-    // Writes the schedule shown to path: UTF-8 CSV with a header row; false,
-    // after saying why, when it cannot.
-    bool writeCsv(const QString &path);
 
     QLineEdit *field(Field f) const { return fields_[size_t(f)]; }
     Request request() const;
+    ScheduleView *schedule() const { return schedule_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
@@ -58,11 +49,13 @@ protected:
 private:
     QWidget *makeInputs();
     void addField(QGridLayout *grid, Field f);
-    void addPrepayment(QGridLayout *grid);
+    void addProblemLabel(QGridLayout *grid, int row, Field f);
     QWidget *makeTerm();
-    QWidget *makeResults();
-    QWidget *makeResultBox(Method method);
-    QWidget *makeSchedule();
+    void addPrepayment(QGridLayout *grid);
+    QHBoxLayout *makePrepayModes(QWidget *box);
+    QHBoxLayout *makeButtons(QWidget *box);
+    void setDefaults();
+    void enablePrepayment(bool on);
     void applyLoanKind();
     void setRowShown(Field f, bool shown);
     void setDerived(Field f, bool derived);
@@ -70,11 +63,9 @@ private:
     void markProblem(const Problem &p);
     void showProblem(const Problem &p);
     void clearProblem(Field f);
-    void showResult(const Result &r, bool prepaid);
     void changeTermUnit(TermUnit unit);
     void stepShare(int steps);
     void speakKey(const QLineEdit &field, const QKeyEvent &e);
-    Method chosenMethod() const;
 
     panekit::PaneVoice voice_;
     QComboBox *type_ = nullptr;
@@ -86,18 +77,9 @@ private:
     QButtonGroup *unit_ = nullptr;
     QCheckBox *prepay_ = nullptr;
     QButtonGroup *prepayMode_ = nullptr;
-    QList<QWidget *> prepayInputs_;
     panekit::ReadAloudToggle *reading_ = nullptr;
-    QList<std::pair<int, QLineEdit *>> figures_;      // result table index, its field
-    QList<QWidget *> prepayFigures_;                  // caption, field and unit of the prepayment's figures
-    QButtonGroup *method_ = nullptr;
-    QPushButton *copy_ = nullptr;
-    QPushButton *export_ = nullptr;
-    ScheduleModel *model_ = nullptr;
-    QTableView *table_ = nullptr;
-    ScheduleChart *chart_ = nullptr;
-    std::optional<Result> result_;
-    QString exportFolder_;
+    ResultsView *results_ = nullptr;
+    ScheduleView *schedule_ = nullptr;
 };
 
 } // namespace 房贷计算

@@ -2,6 +2,7 @@
 // names, fields by loan type and mode, figures and schedule, problems beside
 // their fields, prepayment, voice, copy and CSV export.
 #include "morvane/MorvanePane.h"
+#include "morvane/ScheduleView.h"
 #include "support/FifoFeeder.h"
 #include "support/PaneWindow.h"
 #include "support/QtPrinters.h"
@@ -193,6 +194,22 @@ TEST_F(MorvanePaneTest, ComputesBothMethodsAndShowsTheChosenSchedule)
     EXPECT_EQ(cell(0, 1), "6861.11");
     EXPECT_EQ(cell(1, 1), "6849.77");
     EXPECT_EQ(qobject_cast<QLineSeries *>(chart->chart()->series()[2])->at(1).y(), 99.7222220);
+}
+
+// The method chosen under the figures stays chosen: 计算 again shows its
+// schedule and reads its first payment aloud (等额本金 on 1,000,000 at 4.9 %
+// over 30 years: 2777.78 principal + 4083.33 interest = 6861.11).
+TEST_F(MorvanePaneTest, ANewCalculationKeepsTheMethodChosen)
+{
+    type("贷款总额", "1000000");
+    workOut();
+    click("等额本金");
+    voice.played.clear();
+    workOut();
+    EXPECT_EQ(cell(0, 1), "6861.11");
+    const QStringList reading{"6.wav", "千.wav", "8.wav", "百.wav", "6.wav", "十.wav", "1.wav", "点.wav", "1.wav", "1.wav"};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return voice.played.size() >= reading.size(); }, 3000));
+    EXPECT_EQ(voice.played, reading) << "六千八百六十一点一一";
 }
 
 TEST_F(MorvanePaneTest, EnterInAFieldComputesAndARateOfZeroRepaysPrincipalOnly)
@@ -408,7 +425,7 @@ TEST_F(MorvanePaneTest, ExportsTheScheduleAsCsvThroughAFileDialog)
     EXPECT_EQ(lines[1], "1,6861.11,2777.78,4083.33,997222.22");
     EXPECT_TRUE(answerer.message.isEmpty());
 
-    EXPECT_FALSE(pane->writeCsv(dir.filePath(QStringLiteral("no/such/folder/x.csv"))));
+    EXPECT_FALSE(pane->schedule()->writeCsv(dir.filePath(QStringLiteral("no/such/folder/x.csv"))));
     EXPECT_TRUE(answerer.message.startsWith("无法保存到")) << answerer.message.toStdString();
 }
 

@@ -1,0 +1,151 @@
+#include "ScheduleView.h"
+
+#include "KindIconProvider.h"
+#include "LoanControls.h"
+#include "ScheduleChart.h"
+#include "ScheduleTable.h"
+
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QTabWidget>
+
+namespace 房贷计算 {
+
+namespace {
+
+constexpr char kUtf8Mark[] = "\xEF\xBB\xBF"; // lets spreadsheet programs tell UTF-8
+
+// A small button that waits, greyed, for a schedule to act on.
+QPushButton *toolButton(const QString &name, const QString &caption, const QString &tip, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAccessibleName(caption);
+    button->setToolTip(tip);
+    button->setProperty("paneTool", true);
+    button->setAutoDefault(false);
+    button->setEnabled(false);
+    return button;
+}
+
+// The CSV file the user picks, starting in `folder` with `suggested`; empty
+// when they cancel.
+QString askCsvPath(QWidget *parent, const QString &folder, const QString &suggested)
+{
+    KindIconProvider icons; // outlives the dialog, which only borrows it
+    QFileDialog dialog(parent, QStringLiteral("导出还款计划"));
+    dialog.setIconProvider(&icons); // before it lists a folder
+    dialog.setNameFilter(QStringLiteral("CSV 文件 (*.csv)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.setDirectory(folder);
+    dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front();
+}
+
+} // namespace
+
+ScheduleView::ScheduleView(QWidget *parent) : QWidget(parent)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addLayout(makeTools());
+    column->addWidget(makeViews(), 1);
+}
+
+// The methods to choose from on the left, 复制 and 导出CSV on the right.
+QHBoxLayout *ScheduleView::makeTools()
+{
+    method_ = new QButtonGroup(this);
+    auto *tools = new QHBoxLayout;
+    tools->setSpacing(6);
+    for (Method m : {Method::EqualInstalment, Method::EqualPrincipal})
+        tools->addWidget(option(methodName(m), method_, int(m), this));
+    method_->button(int(Method::EqualInstalment))->setChecked(true);
+    connect(method_, &QButtonGroup::idClicked, this, [this](int id) { showMethod(Method(id)); });
+    tools->addStretch(1);
+    copy_ = toolButton(QStringLiteral("Command_Loan_Copy"), QStringLiteral("复制"),
+                       QStringLiteral("复制还款计划，可粘贴到电子表格"), this);
+    export_ = toolButton(QStringLiteral("Command_Loan_Export"), QStringLiteral("导出CSV"),
+                         QStringLiteral("把还款计划存为 CSV 文件"), this);
+    connect(copy_, &QPushButton::clicked, this, &ScheduleView::copySchedule);
+    connect(export_, &QPushButton::clicked, this, &ScheduleView::exportSchedule);
+    tools->addWidget(copy_);
+    tools->addWidget(export_);
+    return tools;
+}
+
+QWidget *ScheduleView::makeViews()
+{
+    table_ = new ScheduleTable(QStringLiteral("Table_Loan_还款计划"), QStringLiteral("还款计划"), this);
+    chart_ = new ScheduleChart(QStringLiteral("Chart_Loan_图表"), QStringLiteral("图表"), this);
+    auto *views = new QTabWidget(this);
+    views->setObjectName(QStringLiteral("Tab_Loan_还款计划"));
+    views->addTab(table_, QStringLiteral("明细"));
+    views->addTab(chart_, QStringLiteral("图示"));
+    return views;
+}
+
+void ScheduleView::showSchedules(const Result &result)
+{
+    result_ = result;
+    copy_->setEnabled(true);
+    export_->setEnabled(true);
+    showMethod(method());
+}
+
+void ScheduleView::showMethod(Method m)
+{
+    method_->button(int(m))->setChecked(true);
+    const QList<Row> rows = result_ ? result_->of(m).rows : QList<Row>();
+    table_->showRows(rows);
+    chart_->plot(rows);
+}
+
+Method ScheduleView::method() const
+{
+    return Method(method_->checkedId());
+}
+
+void ScheduleView::copySchedule()
+{
+    QGuiApplication::clipboard()->setText(scheduleText(table_->rows(), u"\t", u"\n"));
+}
+
+void ScheduleView::exportSchedule()
+{
+    if (exportFolder_.isEmpty())
+        exportFolder_ = QDir::homePath();
+    const QString suggested = QStringLiteral("还款计划-%1.csv").arg(methodName(method()));
+    const QString path = askCsvPath(this, exportFolder_, suggested);
+    if (path.isEmpty())
+        return;
+    exportFolder_ = QFileInfo(path).absolutePath();
+    writeCsv(path);
+}
+
+bool ScheduleView::writeCsv(const QString &path)
+{
+    QSaveFile file(path);
+    const QByteArray csv = kUtf8Mark + scheduleText(table_->rows(), u",", u"\r\n").toUtf8();
+    if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit())
+        return true;
+    QMessageBox box(QMessageBox::NoIcon, window()->windowTitle(),
+                    QStringLiteral("无法保存到 %1：%2").arg(QDir::toNativeSeparators(path), file.errorString()),
+                    QMessageBox::Ok, this);
+    box.exec();
+    return false;
+}
+
+} // namespace 房贷计算
