@@ -56,8 +56,9 @@ void Run::writeText(int field, const QString &text)
     outcome_.writes.append({field, text});
 }
 
-Outcome trapped(Run &run, const std::function<void(Run &)> &steps, const Trap &trap)
+Outcome trapped(const Texts &texts, const std::function<void(Run &)> &steps, const Trap &trap)
 {
+    Run run(texts);
     QString error;
     try {
         steps(run);

@@ -69,8 +69,9 @@ struct Trap {
     bool keepWrites = true;  // texts written before an error stay
 };
 
-// Runs steps; an arithmetic error ends them: an overflow with
-// tooLargeMessage(), a division by zero with the trap's own message.
-Outcome trapped(Run &run, const std::function<void(Run &)> &steps, const Trap &trap);
+// One press over the texts: runs steps; an arithmetic error ends them: an
+// overflow with tooLargeMessage(), a division by zero with the trap's own
+// message.
+Outcome trapped(const Texts &texts, const std::function<void(Run &)> &steps, const Trap &trap);
 
 } // namespace calc

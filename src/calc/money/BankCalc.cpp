@@ -157,10 +157,9 @@ double TermYears(QStringView text)
 
 Outcome WorkOutBank(const Texts &texts, const Choices &choices)
 {
-    Run run(texts);
     // A term list always shows a term above zero: the monthly interest never
     // divides by zero.
-    return calc::trapped(run, [&choices](Run &run) {
+    return calc::trapped(texts, [&choices](Run &run) {
         if (ValidateBank(run, choices))
             runKind(run, choices);
     }, {.divisionByZero = {}, .keepWrites = false});

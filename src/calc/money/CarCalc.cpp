@@ -66,8 +66,7 @@ QString PremiumText(Cover cover, int item)
 
 Outcome WorkOutCar(const Texts &texts)
 {
-    Run run(texts);
-    return calc::trapped(run, [](Run &run) {
+    return calc::trapped(texts, [](Run &run) {
         if (!allItemsNumeric(run))
             return;
         WorkOutSurcharge(run);

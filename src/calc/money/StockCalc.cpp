@@ -146,8 +146,7 @@ void runItem(Run &run, int item, int market)
 
 Outcome WorkOutStock(const Texts &texts, int item, int market)
 {
-    Run run(texts);
-    return calc::trapped(run, [item, market](Run &run) {
+    return calc::trapped(texts, [item, market](Run &run) {
         if (run.read(BuyPrice) == 0) // the empty text reads as 0 too
             return run.say(QStringLiteral("请填写：股票买入价格"));
         if (run.read(Quantity) < 100)
