@@ -11,11 +11,6 @@ QString tooLargeMessage()
     return QStringLiteral("输入数据太大，无法计算！");
 }
 
-Num round2(Num value)
-{
-    return 自定义方法::Round2(value.value());
-}
-
 Num Run::read(int field) const
 {
     return numtext::leadingNumber(text(field));

@@ -27,9 +27,6 @@ struct Outcome {
 // Shown when a result leaves the double range.
 QString tooLargeMessage();
 
-// Two decimals, an exact half of value × 100 to the even neighbour.
-Num round2(Num value);
-
 // One press: the texts as its steps leave them, so a later step reads back
 // what an earlier one wrote.
 class Run {
