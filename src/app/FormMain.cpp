@@ -141,7 +141,7 @@ void Form_Main::bindEvents()
 
 void Form_Main::Load()
 {
-    自定义方法::ShowAdPage(*adStrip_, settings_.adPage());
+    ShowAdPage(*adStrip_, settings_.adPage());
     for (const PanelRow &row : kPanels) {
         if (const auto &calculator = calculators_[row.tabIndex])
             calculator->load();

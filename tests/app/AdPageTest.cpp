@@ -39,7 +39,7 @@ protected:
     void load(const QByteArray &body, int status = 200)
     {
         site.setPage(kAdPath, {status, body});
-        自定义方法::ShowAdPage(*strip, QUrl(site.url(kAdPath)));
+        ShowAdPage(*strip, QUrl(site.url(kAdPath)));
         strip->createBrowser(qEnvironmentVariable("TESSARO_APP_DIR"));
         ASSERT_TRUE(strip->hasBrowser()) << "no browser module";
     }

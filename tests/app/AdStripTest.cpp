@@ -79,7 +79,7 @@ protected:
     {
         strip.resize(695, 59);
         strip.onOpenLink = [this](const QUrl &page) { opened << page; };
-        自定义方法::ShowAdPage(strip, kAdPage);
+        ShowAdPage(strip, kAdPage);
         browser = new StandInBrowser(&strip, strip.hooks());
         strip.adopt(browser);
         strip.show();
