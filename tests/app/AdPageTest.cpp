@@ -179,7 +179,7 @@ TEST_P(AdPageLink, TheUsersClickOpensTheLinkWithTheBrowserProgram)
 
 INSTANTIATE_TEST_SUITE_P(Targets, AdPageLink,
                          ::testing::Values(LinkCase{"SameWindow", "_self"}, LinkCase{"NewWindow", "_blank"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST_F(AdPageTest, ChoosersTheUserClicksOpenNoDialog)
 {

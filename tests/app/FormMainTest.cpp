@@ -308,7 +308,7 @@ TEST_P(TabArtMissing, OnlyThePressedTabLooksSelected)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TabArtMissing, ::testing::ValuesIn(kMissingArt),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST_F(FormMainOwnFolderTest, ASelectedLookThatIsAFifoIsNotWaitedFor)
 {
