@@ -28,7 +28,6 @@ public:
     forms::DropDownList *const startYear, *const startMonth, *const startDay;
     forms::DropDownList *const endYear, *const endMonth, *const endDay;
     QRadioButton *const automaticRate, *const manualRate;
-    QPushButton *const workOut, *const reset, *const zero;
 
     // Year, month and day ("2010", "08", "05") of the day the panel started;
     // kept for the whole run.
@@ -44,9 +43,8 @@ public:
                       forms::DropDownList *dayList);
     void SetBankRateMode(const QString &mode);
     void ApplyBankTermRate();
-    void WorkOutBank();
-    void ResetInputs();
-    void ZeroOutputs();
+    void WorkOutBank(); // 计算; 归零↓ is the field array's ZeroOutputs
+    void ResetInputs(); // 重置↑
 
 private:
     void fillYears(forms::DropDownList *list);
