@@ -71,7 +71,7 @@ FieldRules stockFieldRules()
 {
     return {
         .keyFilter = indexRange(BuyPrice, SellPrice),
-        .deleteSound = {BuyPrice, Quantity, 3, 4, SellPrice},
+        .deleteSound = {BuyPrice, Quantity, SellPrice}, // not the commission rate
         .selectAll = FieldRules::SelectAll::OnFocus,
         .zero = indexRange(BuyCost, ProfitLoss),
         .reset = {{BuyPrice, QStringLiteral("0")}, {Quantity, QStringLiteral("0")},
