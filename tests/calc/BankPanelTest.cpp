@@ -71,7 +71,7 @@ QStringList days(int last)
 TEST(BankPanelStart, OnTheThirtyFirstBothDatesShowToday)
 {
     BankWindow w({2010, 8, 31});
-    EXPECT_EQ(w.panel.TodayParts, QStringList({"2010", "08", "31"}));
+    EXPECT_EQ(w.panel.TodayParts(), QStringList({"2010", "08", "31"}));
     for (DropDownList *year : {w.panel.startYear, w.panel.endYear}) {
         EXPECT_EQ(itemsOf(year), QStringList({"2010", "2009"}));
         EXPECT_EQ(year->currentText(), "2010");
@@ -84,7 +84,7 @@ TEST(BankPanelStart, OnTheThirtyFirstBothDatesShowToday)
         EXPECT_EQ(itemsOf(day), days(31));
         EXPECT_EQ(day->currentText(), "31");
     }
-    EXPECT_EQ(w.panel.DaySelectCount, 1);
+    EXPECT_EQ(w.panel.DaySelectCount(), 1);
     EXPECT_EQ(w.panel.kindList->currentText(), "活期");
     EXPECT_EQ(w.panel.rolloverList->currentText(), "不转存");
     EXPECT_EQ(w.text(Rate), "0.36");
@@ -97,7 +97,7 @@ TEST(BankPanelStart, OnTheFirstOfJanuaryTheYearsAreThisAndLast)
 {
     BankWindow w({2011, 1, 1});
     EXPECT_EQ(itemsOf(w.panel.startYear), QStringList({"2011", "2010"}));
-    EXPECT_EQ(w.panel.TodayParts, QStringList({"2011", "01", "01"}));
+    EXPECT_EQ(w.panel.TodayParts(), QStringList({"2011", "01", "01"}));
     EXPECT_EQ(w.panel.startMonth->currentText(), "1");
     EXPECT_EQ(w.panel.endDay->currentText(), "1");
 }
@@ -234,7 +234,7 @@ TEST(BankPanelDays, FirstMonthChangeRefillsAndSetsBothDatesToToday)
     EXPECT_EQ(itemsOf(w.panel.startDay), days(30));
     EXPECT_EQ(w.panel.startDay->currentIndex(), -1) << "April has no 31st";
     EXPECT_EQ(w.panel.endDay->currentText(), "31");
-    EXPECT_EQ(w.panel.DaySelectCount, 2);
+    EXPECT_EQ(w.panel.DaySelectCount(), 2);
 
     w.type(Amount, "10000");
     w.press(w.trio.workOut);
@@ -248,7 +248,7 @@ TEST(BankPanelDays, FromTheThirdMonthChangeTheRefilledListStaysUnselected)
     EXPECT_EQ(w.panel.startDay->currentText(), "31");
     w.choose(w.panel.endMonth, "10");
     EXPECT_EQ(w.panel.endDay->currentText(), "31");
-    EXPECT_EQ(w.panel.DaySelectCount, 3);
+    EXPECT_EQ(w.panel.DaySelectCount(), 3);
 
     w.choose(w.panel.startMonth, "12");
     EXPECT_EQ(itemsOf(w.panel.startDay), days(31));
@@ -256,7 +256,7 @@ TEST(BankPanelDays, FromTheThirdMonthChangeTheRefilledListStaysUnselected)
     w.choose(w.panel.endDay, "3");
     w.choose(w.panel.endMonth, "5");
     EXPECT_EQ(w.panel.endDay->currentIndex(), -1);
-    EXPECT_EQ(w.panel.DaySelectCount, 3);
+    EXPECT_EQ(w.panel.DaySelectCount(), 3);
 }
 
 TEST(BankPanelDays, FebruaryFollowsTheYearShownWhenItsMonthIsChosen)

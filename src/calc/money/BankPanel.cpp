@@ -73,8 +73,6 @@ constexpr LineRow kLines[] = {
     {u"Line_Bank_Split2", 2, 0, 8580, 3015, kLineColor, LineStyle::Solid},
 };
 
-constexpr QStringView kAutomatic = u"自动";
-
 Tables bankTables()
 {
     return {
@@ -161,8 +159,8 @@ void BankPanel::bind()
     for (int index : {Years, Months, Days})
         fields.field(index)->onLostFocus = [this] { ApplyBankTermRate(); };
     controls.bindTrio([this] { WorkOutBank(); }, [this] { ResetInputs(); });
-    QObject::connect(automaticRate, &QRadioButton::clicked, [this] { SetBankRateMode(kAutomatic.toString()); });
-    QObject::connect(manualRate, &QRadioButton::clicked, [this] { SetBankRateMode(QStringLiteral("手动")); });
+    QObject::connect(automaticRate, &QRadioButton::clicked, [this] { SetBankRateMode(RateMode::Automatic); });
+    QObject::connect(manualRate, &QRadioButton::clicked, [this] { SetBankRateMode(RateMode::Manual); });
     kindList->onClick = [this] { ApplyBankKind(); };
     termList->onClick = [this] { ApplyBankTerm(); };
     rolloverList->onClick = [this] { ApplyBankRollover(); };
@@ -175,13 +173,13 @@ void BankPanel::bind()
 void BankPanel::InitBankPanel()
 {
     kindList->setListIndex(Current);
-    TodayParts = forms::Now().toString(QStringLiteral("yyyy|MM|dd")).split(u'|');
+    todayParts_ = forms::Now().toString(QStringLiteral("yyyy|MM|dd")).split(u'|');
     fillYears(startYear);
     fillMonths(startMonth);
     fillYears(endYear);
     fillMonths(endMonth);
     rolloverList->setListIndex(0);
-    DaySelectCount = -1;
+    daySelectCount_ = -1;
     startMonth->onClick();
     endMonth->onClick();
 }
@@ -189,7 +187,7 @@ void BankPanel::InitBankPanel()
 // The current year, then the one before it; the current year selected.
 void BankPanel::fillYears(DropDownList *list)
 {
-    const QString year = TodayParts.value(0);
+    const QString year = todayParts_.value(0);
     list->refill({year, QString::number(year.toInt() - 1)});
     list->setListIndex(0);
 }
@@ -198,7 +196,7 @@ void BankPanel::fillYears(DropDownList *list)
 void BankPanel::fillMonths(DropDownList *list)
 {
     list->refill(numberTexts(12));
-    list->setListIndex(TodayParts.value(1).toInt() - 1);
+    list->setListIndex(todayParts_.value(1).toInt() - 1);
 }
 
 void BankPanel::ApplyBankKind()
@@ -250,17 +248,17 @@ void BankPanel::FillBankDays(DropDownList *yearList, DropDownList *monthList, Dr
 {
     dayList->refill(
         numberTexts(DaysInMonth(WholeNumberOf(yearList->currentText()), WholeNumberOf(monthList->currentText()))));
-    if (DaySelectCount > 2)
+    if (daySelectCount_ > 2)
         return;
-    const int today = TodayParts.value(2).toInt() - 1;
+    const int today = todayParts_.value(2).toInt() - 1;
     selectIfThere(startDay, today);
     selectIfThere(endDay, today);
-    ++DaySelectCount;
+    ++daySelectCount_;
 }
 
-void BankPanel::SetBankRateMode(const QString &mode)
+void BankPanel::SetBankRateMode(RateMode mode)
 {
-    const bool automatic = mode == kAutomatic;
+    const bool automatic = mode == RateMode::Automatic;
     for (int index : {Rate, RolloverRate}) {
         fields.field(index)->setLocked(automatic);
         forms::setTextColor(fields.field(index), automatic ? kGrey : kBlack);
@@ -282,7 +280,7 @@ void BankPanel::WorkOutBank()
         .rollover = rolloverList->currentText(),
         .start = {startYear->currentText(), startMonth->currentText(), startDay->currentText()},
         .end = {endYear->currentText(), endMonth->currentText(), endDay->currentText()},
-        .currentYear = TodayParts.value(0),
+        .currentYear = todayParts_.value(0),
     };
     controls.show(银行利息计算::WorkOutBank(controls.texts(), choices));
 }
