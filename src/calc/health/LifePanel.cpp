@@ -109,6 +109,15 @@ void fillBack(QWidget *w)
     w->setAutoFillBackground(true);
 }
 
+// Stopped at start; a tick a second while a result is live.
+QTimer *makeTimerLife(QWidget *surface)
+{
+    auto *timer = new QTimer(surface);
+    timer->setObjectName(QStringLiteral("Timer_Life"));
+    timer->setInterval(1000);
+    return timer;
+}
+
 // Page 0 shows at start.
 std::array<forms::PictureBox *, kPageCount> makePages(QWidget *surface)
 {
@@ -144,7 +153,7 @@ LifePanel::LifePanel(const PanelContext &context)
       controls(context.surface, panelTables(), context.voice),
       yearList(personal.built(kYearList)), monthList(personal.built(kMonthList)), man(personal.built(kMan)),
       woman(personal.built(kWoman)), lastPage(controls.built(kLastPageButton)),
-      nextPage(controls.built(kNextPageButton)), timerLife(context.timerLife)
+      nextPage(controls.built(kNextPageButton)), timerLife(*makeTimerLife(context.surface))
 {
     setResultShown(false);
     lastPage->setEnabled(false);
