@@ -73,9 +73,7 @@ int main(int argc, char **argv)
     window.resize(553, 483);
     auto *picture = new QWidget(&window);
     picture->resize(window.size());
-    QTimer timerLife;
-    timerLife.setInterval(1000);
-    寿命计算::LifePanel panel({picture, voice, timerLife});
+    寿命计算::LifePanel panel({picture, voice});
     panel.bind();
     window.show();
     panel.load();
@@ -84,7 +82,7 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents();
 
     std::printf("%d ticks each\n", ticks);
-    const Costs front = run(timerLife, reading, ticks);
+    const Costs front = run(panel.timerLife, reading, ticks);
     report("tick, panel in front", front.tick);
     report("repaint, panel in front", front.repaint);
 
@@ -93,7 +91,7 @@ int main(int argc, char **argv)
     cover->resize(window.size());
     cover->show();
     QCoreApplication::processEvents();
-    const Costs behind = run(timerLife, reading, ticks);
+    const Costs behind = run(panel.timerLife, reading, ticks);
     report("tick, behind another panel", behind.tick);
     report("repaint, behind another panel", behind.repaint);
     return 0;

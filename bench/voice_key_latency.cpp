@@ -46,7 +46,7 @@ public:
     explicit KeyBench(const QString &appDir) : voice_(appDir)
     {
         field_.onKeyPress = [this](int &code) {
-            自定义方法::PlayKeySound(voice_, code);
+            PlayKeySound(voice_, code);
             returned_ = clock_.nsecsElapsed();
             code = 0; // the field's undo history would grow with every key
         };

@@ -25,7 +25,7 @@ int main(int argc, char **argv)
             return;
         }
         ++accepted;
-        自定义方法::PlayKeySound(voice, code);
+        PlayKeySound(voice, code);
     };
     field.show();
     field.activateWindow();

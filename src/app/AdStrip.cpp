@@ -113,11 +113,7 @@ void AdStrip::paintEvent(QPaintEvent *)
     painter.drawPixmap(rect(), banner_);
 }
 
-namespace 自定义方法 {
-
 void ShowAdPage(AdStrip &strip, const QUrl &adPage)
 {
     strip.Navigate(adPage);
 }
-
-} // namespace 自定义方法

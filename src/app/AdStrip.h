@@ -64,6 +64,5 @@ private:
 // frame inside the page only to web addresses or to content of its own.
 AdNavigation judgeAdNavigation(const QUrl &adPage, const QUrl &target, bool userClicked, bool mainFrame);
 
-namespace 自定义方法 {
+// Asks the strip to navigate to the advertising page.
 void ShowAdPage(AdStrip &strip, const QUrl &adPage);
-} // namespace 自定义方法

@@ -72,8 +72,6 @@ Form_Main::Form_Main(const QString &appDir, const Settings &settings, Voice &voi
     setFont(font);
 
     createFixedControls();
-    timerLife_.setObjectName(QStringLiteral("Timer_Life"));
-    timerLife_.setInterval(1000);
     createPanels(voice);
     tabs_ = std::make_unique<界面TAB::TabColumn>(this, panels_, appDir);
 
@@ -115,7 +113,7 @@ void Form_Main::createPanels(Voice &voice)
         panel->setAccessibleName(界面TAB::TabColumn::captionOf(row.tabIndex));
         panels_[row.tabIndex] = panel;
         if (row.make)
-            calculators_[row.tabIndex] = row.make({panel, voice, timerLife_});
+            calculators_[row.tabIndex] = row.make({panel, voice});
         if (row.paneLibrary) {
             panes_[row.tabIndex] = std::make_unique<PaneLibrary>(appDir_, QString::fromLatin1(row.paneLibrary), panel);
             paneVoice->hangOn(panel);
@@ -141,7 +139,7 @@ void Form_Main::bindEvents()
 
 void Form_Main::Load()
 {
-    自定义方法::ShowAdPage(*adStrip_, settings_.adPage());
+    ShowAdPage(*adStrip_, settings_.adPage());
     for (const PanelRow &row : kPanels) {
         if (const auto &calculator = calculators_[row.tabIndex])
             calculator->load();

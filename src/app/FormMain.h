@@ -1,7 +1,8 @@
 #pragma once
 // The one window: advertising strip, tab column, ten stacked panels, the
-// site link and two timers. Its event table forwards each event to one
-// procedure of a panel or module; the window itself holds no logic.
+// site link and Timer_Update (Timer_Life is the life panel's own). Its event
+// table forwards each event to one procedure of a panel or module; the
+// window itself holds no logic.
 #include "app/OutsideLibraries.h"
 #include "app/Settings.h"
 #include "calc/CalculatorPanel.h"
@@ -35,7 +36,6 @@ public:
     界面TAB::TabColumn &tabs() { return *tabs_; }
     AdStrip &adStrip() { return *adStrip_; }
     QTimer &timerUpdate() { return timerUpdate_; }
-    QTimer &timerLife() { return timerLife_; }
 
 signals:
     // Once, when the window has been painted for the first time.
@@ -63,7 +63,6 @@ private:
     std::array<std::unique_ptr<PaneLibrary>, 10> panes_;
     UpdateLibrary updateLibrary_;
     QTimer timerUpdate_;
-    QTimer timerLife_;
     bool painted_ = false;
     bool unloaded_ = false;
 };

@@ -11,11 +11,6 @@ QString tooLargeMessage()
     return QStringLiteral("输入数据太大，无法计算！");
 }
 
-Num round2(Num value)
-{
-    return 自定义方法::Round2(value.value());
-}
-
 Num Run::read(int field) const
 {
     return numtext::leadingNumber(text(field));
@@ -56,8 +51,9 @@ void Run::writeText(int field, const QString &text)
     outcome_.writes.append({field, text});
 }
 
-Outcome trapped(Run &run, const std::function<void(Run &)> &steps, const Trap &trap)
+Outcome trapped(const Texts &texts, const std::function<void(Run &)> &steps, const Trap &trap)
 {
+    Run run(texts);
     QString error;
     try {
         steps(run);

@@ -27,9 +27,6 @@ struct Outcome {
 // Shown when a result leaves the double range.
 QString tooLargeMessage();
 
-// Two decimals, an exact half of value × 100 to the even neighbour.
-Num round2(Num value);
-
 // One press: the texts as its steps leave them, so a later step reads back
 // what an earlier one wrote.
 class Run {
@@ -69,8 +66,9 @@ struct Trap {
     bool keepWrites = true;  // texts written before an error stay
 };
 
-// Runs steps; an arithmetic error ends them: an overflow with
-// tooLargeMessage(), a division by zero with the trap's own message.
-Outcome trapped(Run &run, const std::function<void(Run &)> &steps, const Trap &trap);
+// One press over the texts: runs steps; an arithmetic error ends them: an
+// overflow with tooLargeMessage(), a division by zero with the trap's own
+// message.
+Outcome trapped(const Texts &texts, const std::function<void(Run &)> &steps, const Trap &trap);
 
 } // namespace calc

@@ -3,7 +3,6 @@
 // panel widget, its event table and its load step.
 #include <memory>
 
-class QTimer;
 class QWidget;
 class Voice;
 
@@ -11,7 +10,6 @@ class Voice;
 struct PanelContext {
     QWidget *surface; // the panel widget the window placed (Picture_Stock, ...)
     Voice &voice;
-    QTimer &timerLife; // the window's Timer_Life
 };
 
 class CalculatorPanel {

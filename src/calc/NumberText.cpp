@@ -213,6 +213,14 @@ double roundHalfEven(double x)
     return std::nearbyint(x);
 }
 
+double round2(double x)
+{
+    const double hundredths = x * 100;
+    // Beyond about 1E+306 the product overflows; such a value has no
+    // hundredths to round anyway.
+    return std::isfinite(hundredths) ? roundHalfEven(hundredths) / 100 : x;
+}
+
 QString fixed2(double x)
 {
     if (!std::isfinite(x))
@@ -232,15 +240,3 @@ QString fixed2(double x)
 }
 
 } // namespace numtext
-
-namespace 自定义方法 {
-
-double Round2(double x)
-{
-    const double hundredths = x * 100;
-    // Beyond about 1E+306 the product overflows; such a value has no
-    // hundredths to round anyway.
-    return std::isfinite(hundredths) ? numtext::roundHalfEven(hundredths) / 100 : x;
-}
-
-} // namespace 自定义方法

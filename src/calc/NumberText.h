@@ -38,6 +38,10 @@ QString toText(double x);
 // Whole-number rounding, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
 double roundHalfEven(double x);
 
+// Two decimals, an exact half of the double x*100 going to the even
+// neighbour: 0.125 -> 0.12, 0.375 -> 0.38, 1917.875 -> 1917.88.
+double round2(double x);
+
 // The fixed "0.00" form: the value's 15-significant-digit decimal form,
 // rounded half away from zero to two decimals (1.005 -> "1.01", 16.5 -> "16.50").
 // No exponent ever: 1.5E+20 is "150000000000000000000.00". A value that rounds
@@ -45,9 +49,3 @@ double roundHalfEven(double x);
 QString fixed2(double x);
 
 } // namespace numtext
-
-namespace 自定义方法 {
-// Two decimals, an exact half of the double x*100 going to the even
-// neighbour: 0.125 -> 0.12, 0.375 -> 0.38, 1917.875 -> 1917.88.
-double Round2(double x);
-} // namespace 自定义方法

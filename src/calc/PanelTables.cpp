@@ -5,6 +5,7 @@
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QPlainTextEdit>
 
 namespace panel {
 
@@ -31,12 +32,6 @@ void setFont(QWidget *w, Font font)
         forms::setHeadingFont(w);
     if (font == Font::Large)
         forms::setHeadingFont(w, false, 12);
-}
-
-template <typename W>
-W *find(const QMap<QString, QWidget *> &named, QStringView name)
-{
-    return qobject_cast<W *>(named.value(name.toString()));
 }
 
 // Qt 6.4 on Linux gives assistive technology a list's current item as its
@@ -75,31 +70,57 @@ Panel::Panel(QWidget *surface, const Tables &tables, Voice &voice)
                         row.color, row.style);
     for (const LabelRow &row : tables.labels)
         addLabel(row.index, row.text, row.place, row.color, row.align, row.font, row.array);
-    for (const ListRow &row : tables.lists)
-        addList(row);
+    for (const ListRow *row : tables.lists)
+        addList(*row);
     for (const FieldRow &row : tables.fields)
         addField(row);
-    for (const OptionRow &row : tables.options)
-        addOption(row);
-    for (const ButtonRow &row : tables.buttons)
-        named_.insert(row.name.toString(),
-                      forms::makeButton(surface_, row.name.toString(), row.text.caption.toString(),
-                                        row.text.toolTip.toString(), row.place));
+    for (const OptionRow *row : tables.options)
+        addOption(*row);
+    for (const ButtonRow *row : tables.buttons)
+        addButton(*row);
+    if (tables.trio)
+        addTrio(*tables.trio);
+    for (const ResultRow *row : tables.results)
+        addResult(*row);
 }
 
-forms::DropDownList *Panel::list(QStringView name) const
+// Every row a panel asks about is in its own tables: a row left out of them
+// is a mistake in the panel's code, found the first time it is built.
+QWidget *Panel::builtFrom(const void *row) const
 {
-    return find<forms::DropDownList>(named_, name);
+    QWidget *w = built_.value(row);
+    if (!w)
+        qFatal("A panel asked for a control that is not in its tables");
+    return w;
 }
 
-QPushButton *Panel::button(QStringView name) const
+forms::DropDownList *Panel::built(const ListRow &row) const
 {
-    return find<QPushButton>(named_, name);
+    return static_cast<forms::DropDownList *>(builtFrom(&row));
 }
 
-QRadioButton *Panel::option(QStringView name) const
+QPushButton *Panel::built(const ButtonRow &row) const
 {
-    return find<QRadioButton>(named_, name);
+    return static_cast<QPushButton *>(builtFrom(&row));
+}
+
+QRadioButton *Panel::built(const OptionRow &row) const
+{
+    return static_cast<QRadioButton *>(builtFrom(&row));
+}
+
+QPlainTextEdit *Panel::built(const ResultRow &row) const
+{
+    return static_cast<QPlainTextEdit *>(builtFrom(&row));
+}
+
+void Panel::bindTrio(std::function<void()> workOut, std::function<void()> reset)
+{
+    if (!reset)
+        reset = [this] { fields.ResetInputs(); };
+    QObject::connect(trio_.workOut, &QPushButton::clicked, std::move(workOut));
+    QObject::connect(trio_.reset, &QPushButton::clicked, std::move(reset));
+    QObject::connect(trio_.zero, &QPushButton::clicked, [this] { fields.ZeroOutputs(); });
 }
 
 calc::Texts Panel::texts() const
@@ -112,8 +133,12 @@ calc::Texts Panel::texts() const
 
 void Panel::show(const calc::Outcome &outcome)
 {
-    for (const auto &[index, text] : outcome.writes)
-        fields.setText(index, text);
+    for (const auto &[index, text] : outcome.writes) {
+        if (QPlainTextEdit *result = results_.value(index))
+            result->setPlainText(text);
+        else
+            fields.setText(index, text);
+    }
     if (!outcome.message.isEmpty())
         forms::MsgBox(surface_, outcome.message);
 }
@@ -180,7 +205,7 @@ void Panel::addList(const ListRow &row)
     list->setAccessibleName(row.accessibleName.isEmpty() ? accessibleNameOf(row.caption.text)
                                                          : row.accessibleName.toString());
     forms::place(list, row.place);
-    named_.insert(list->objectName(), list);
+    built_.insert(&row, list);
     if (row.caption.index == kNoLabel) {
         if (!row.accessibleName.isEmpty())
             new ListName(list, row.accessibleName.toString());
@@ -200,7 +225,44 @@ void Panel::addOption(const OptionRow &row)
     option->setToolTip(row.toolTip.toString());
     option->setChecked(row.checked);
     forms::place(option, row.place);
-    named_.insert(option->objectName(), option);
+    built_.insert(&row, option);
+}
+
+void Panel::addButton(const ButtonRow &row)
+{
+    built_.insert(&row, forms::makeButton(surface_, row.name.toString(), row.text.caption.toString(),
+                                          row.text.toolTip.toString(), row.place));
+}
+
+void Panel::addTrio(const TrioRow &row)
+{
+    const auto add = [this, &row](const TrioRow::Button &button, const ButtonText &text) {
+        return forms::makeButton(surface_, button.name.toString(), text.caption.toString(), text.toolTip.toString(),
+                                 {button.left, row.top, kTrioWidth, kTrioHeight});
+    };
+    trio_ = {add(row.workOut, kWorkOut), add(row.reset, kReset), add(row.zero, kZero)};
+}
+
+void Panel::addResult(const ResultRow &row)
+{
+    auto *view = new QPlainTextEdit(surface_);
+    view->setObjectName(row.name.isEmpty() ? forms::arrayName(style_.array.toString(), row.index)
+                                           : row.name.toString());
+    view->setAccessibleName(row.accessibleName.toString());
+    view->setReadOnly(true);
+    view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    if (row.font == Font::Plain) {
+        // In points, as its text's attributes are told to assistive technology.
+        QFont font = view->font();
+        font.setPointSize(9);
+        view->setFont(font);
+    } else {
+        setFont(view, row.font);
+    }
+    forms::place(view, row.place);
+    built_.insert(&row, view);
+    if (row.index != kNoField)
+        results_.insert(row.index, view);
 }
 
 } // namespace panel

@@ -1,20 +1,24 @@
 #pragma once
 // The panel kit. A calculator panel is given as constant tables laid out like
 // its design: fields with their captions and units, labels, lists, buttons,
-// options and lines. The kit builds the widgets inside the panel, names each
-// by its design name (objectName) and for assistive technology, and applies a
-// calculation's Outcome to the fields.
+// options, lines, the money panels' button trio and result views. The kit
+// builds the widgets inside the panel, names each by its design name
+// (objectName) and for assistive technology, hands back the widget built from
+// each row, binds the trio and applies a calculation's Outcome to the fields.
 #include "calc/Calculation.h"
 #include "entry/NumericFields.h"
 #include "forms/Controls.h"
 #include "forms/DropDownList.h"
 #include "forms/Twips.h"
 
+#include <QHash>
 #include <QMap>
 #include <QRadioButton>
 #include <QStringView>
+#include <functional>
 #include <span>
 
+class QPlainTextEdit;
 class Voice;
 
 namespace panel {
@@ -101,7 +105,7 @@ struct ButtonText {
     QStringView toolTip;
 };
 
-// The trio of the money panels, and the body panel's two.
+// The trio of the money panels; the body panel's 计算 too.
 constexpr ButtonText kWorkOut{u"计算", u"确认无误后点击进行计算"};
 constexpr ButtonText kReset{u"重置↑", u"重置所有用户输入数据"};
 constexpr ButtonText kZero{u"归零↓", u"归零所有计算输出结果"};
@@ -112,12 +116,36 @@ struct ButtonRow {
     forms::TwipsRect place;
 };
 
+// A money panel's 计算, 重置↑ and 归零↓: three buttons of one size in a row.
+struct TrioRow {
+    struct Button {
+        QStringView name;
+        int left;
+    };
+    Button workOut, reset, zero;
+    int top;
+};
+
+constexpr int kTrioWidth = 1200, kTrioHeight = 375;
+
 struct OptionRow {
     QStringView name;
     QStringView caption;
     QStringView toolTip;
     forms::TwipsRect place;
     bool checked = false;
+};
+
+constexpr int kNoField = -1;
+
+// A read-only result of several lines. Its text can be walked and selected
+// with the keyboard, so a screen reader can read it.
+struct ResultRow {
+    int index;              // what an Outcome writes to this index lands here; kNoField: nothing
+    QStringView name;       // empty: element index of the panel's field array
+    QStringView accessibleName;
+    forms::TwipsRect place;
+    Font font = Font::Plain; // Plain: the panel's font at 9 points
 };
 
 struct LineRow {
@@ -128,20 +156,29 @@ struct LineRow {
     forms::LineStyle style;
 };
 
-// Everything a panel gives the kit.
+// Everything a panel gives the kit. Lists, buttons, options and result views
+// are tables of named rows, so that the panel can ask for the widget built
+// from each.
 struct Tables {
     FieldStyle style;
     FieldRules rules;
     std::span<const FieldRow> fields;
     std::span<const LabelRow> labels = {};
-    std::span<const ListRow> lists = {};
-    std::span<const ButtonRow> buttons = {};
-    std::span<const OptionRow> options = {};
+    std::span<const ListRow *const> lists = {};
+    std::span<const ButtonRow *const> buttons = {};
+    std::span<const OptionRow *const> options = {};
     std::span<const LineRow> lines = {};
+    const TrioRow *trio = nullptr;
+    std::span<const ResultRow *const> results = {};
 };
 
-// The widgets the kit built from a panel's tables, found by design name or
-// index, and the glue between them and the panel's logic.
+// The trio's buttons; none on a panel without a trio.
+struct Trio {
+    QPushButton *workOut = nullptr, *reset = nullptr, *zero = nullptr;
+};
+
+// The widgets the kit built from a panel's tables, and the glue between them
+// and the panel's logic.
 class Panel {
 public:
     Panel(QWidget *surface, const Tables &tables, Voice &voice);
@@ -150,13 +187,22 @@ public:
     FieldArray fields;
 
     forms::Label *label(int index) const { return labels_.value(index); }
-    forms::DropDownList *list(QStringView name) const;
-    QPushButton *button(QStringView name) const;
-    QRadioButton *option(QStringView name) const;
+    // The widget built from a row of the tables.
+    forms::DropDownList *built(const ListRow &row) const;
+    QPushButton *built(const ButtonRow &row) const;
+    QRadioButton *built(const OptionRow &row) const;
+    QPlainTextEdit *built(const ResultRow &row) const;
+    const Trio &trio() const { return trio_; }
+
+    // 计算 runs workOut; 重置↑ runs reset, or the field array's ResetInputs
+    // where the panel has no reset of its own; 归零↓ runs the field array's
+    // ZeroOutputs.
+    void bindTrio(std::function<void()> workOut, std::function<void()> reset = {});
 
     // The field texts, for the logic.
     calc::Texts texts() const;
-    // Writes the texts in order, then shows the message, if any.
+    // Writes the texts in order (to a field, or to the result view of that
+    // index), then shows the message, if any.
     void show(const calc::Outcome &outcome);
 
 private:
@@ -165,11 +211,17 @@ private:
     void addField(const FieldRow &row);
     void addList(const ListRow &row);
     void addOption(const OptionRow &row);
+    void addButton(const ButtonRow &row);
+    void addTrio(const TrioRow &row);
+    void addResult(const ResultRow &row);
+    QWidget *builtFrom(const void *row) const;
 
     QWidget *surface_;
     FieldStyle style_;
     QMap<int, forms::Label *> labels_;
-    QMap<QString, QWidget *> named_;
+    QHash<const void *, QWidget *> built_; // by the address of its row
+    QMap<int, QPlainTextEdit *> results_;  // by the index written to them
+    Trio trio_;
 };
 
 } // namespace panel

@@ -19,16 +19,13 @@ bool isDigit(int code)
     return code >= '0' && code <= '9';
 }
 
-} // namespace
-
-namespace 自定义方法 {
-
+// Selects the whole text, so the next typed character replaces it.
 void SelectAllText(QLineEdit *field)
 {
     field->setSelection(0, field->text().length());
 }
 
-} // namespace 自定义方法
+} // namespace
 
 QList<int> indexRange(int first, int last)
 {
@@ -66,13 +63,13 @@ void FieldArray::FilterNumericKey(int index, int &keyAscii)
         keyAscii = 0;
         return;
     }
-    自定义方法::PlayKeySound(voice_, keyAscii);
+    PlayKeySound(voice_, keyAscii);
 }
 
 void FieldArray::DeleteKeySound(int index, int keyCode, Qt::KeyboardModifiers)
 {
     if (keyCode == kDeleteKey && rules_.deleteSound.contains(index))
-        自定义方法::PlayActionSound(voice_, QStringLiteral("清除"));
+        PlayActionSound(voice_, QStringLiteral("清除"));
 }
 
 void FieldArray::ZeroOutputs()
@@ -81,7 +78,7 @@ void FieldArray::ZeroOutputs()
     for (auto [index, field] : fields_.asKeyValueRange())
         if (rules_.zero.contains(index))
             field->setText(QStringLiteral("0"));
-    自定义方法::PlayActionSound(voice_, QStringLiteral("归零"));
+    PlayActionSound(voice_, QStringLiteral("归零"));
 }
 
 void FieldArray::ResetInputs()
@@ -102,7 +99,7 @@ void bindFieldArray(FieldArray &array)
         field->onKeyDown = [&array, index](int keyCode, Qt::KeyboardModifiers shift) {
             array.DeleteKeySound(index, keyCode, shift);
         };
-        const auto select = [field] { 自定义方法::SelectAllText(field); };
+        const auto select = [field] { SelectAllText(field); };
         if (selectAll == FieldRules::SelectAll::OnFocus)
             field->onGotFocus = select;
         if (selectAll == FieldRules::SelectAll::OnClick)

@@ -11,11 +11,6 @@
 
 class Voice;
 
-namespace 自定义方法 {
-// Selects the whole text, so the next typed character replaces it.
-void SelectAllText(QLineEdit *field);
-} // namespace 自定义方法
-
 // Every index from first to last.
 QList<int> indexRange(int first, int last);
 

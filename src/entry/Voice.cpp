@@ -1,7 +1,5 @@
 #include "entry/Voice.h"
 
-namespace 自定义方法 {
-
 void PlayKeySound(Voice &voice, int code)
 {
     switch (code) {
@@ -23,5 +21,3 @@ void PlayActionSound(Voice &voice, const QString &action)
     else if (action == QStringLiteral("清除"))
         voice.play(QStringLiteral("清除.wav"));
 }
-
-} // namespace 自定义方法

@@ -13,9 +13,7 @@ public:
     virtual void play(const QString &fileName) = 0;
 };
 
-namespace 自定义方法 {
 // code: the character code of an accepted key (8 backspace, 46 ".", digits).
 void PlayKeySound(Voice &voice, int code);
 // action: "归零" or "清除"; any other text plays nothing.
 void PlayActionSound(Voice &voice, const QString &action);
-} // namespace 自定义方法

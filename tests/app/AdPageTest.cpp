@@ -39,7 +39,7 @@ protected:
     void load(const QByteArray &body, int status = 200)
     {
         site.setPage(kAdPath, {status, body});
-        自定义方法::ShowAdPage(*strip, QUrl(site.url(kAdPath)));
+        ShowAdPage(*strip, QUrl(site.url(kAdPath)));
         strip->createBrowser(qEnvironmentVariable("TESSARO_APP_DIR"));
         ASSERT_TRUE(strip->hasBrowser()) << "no browser module";
     }
@@ -179,7 +179,7 @@ TEST_P(AdPageLink, TheUsersClickOpensTheLinkWithTheBrowserProgram)
 
 INSTANTIATE_TEST_SUITE_P(Targets, AdPageLink,
                          ::testing::Values(LinkCase{"SameWindow", "_self"}, LinkCase{"NewWindow", "_blank"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST_F(AdPageTest, ChoosersTheUserClicksOpenNoDialog)
 {

@@ -52,12 +52,12 @@ TEST_P(Navigation, FollowsOnlyTheSiteAndOpensOnlyClickedWebAddresses)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Navigation, ::testing::ValuesIn(kNavigationCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 // A browser that shows a plain colour and does what the test tells it.
 class StandInBrowser : public QWidget, public AdBrowser {
 public:
-    StandInBrowser(QWidget *parent, AdBrowserHooks hooks) : QWidget(parent), hooks(std::move(hooks))
+    StandInBrowser(QWidget *parent, AdBrowserHooks given) : QWidget(parent), hooks(std::move(given))
     {
         setAutoFillBackground(true);
         QPalette p = palette();
@@ -79,7 +79,7 @@ protected:
     {
         strip.resize(695, 59);
         strip.onOpenLink = [this](const QUrl &page) { opened << page; };
-        自定义方法::ShowAdPage(strip, kAdPage);
+        ShowAdPage(strip, kAdPage);
         browser = new StandInBrowser(&strip, strip.hooks());
         strip.adopt(browser);
         strip.show();

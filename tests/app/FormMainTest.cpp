@@ -111,8 +111,10 @@ TEST_F(FormMainTest, StartsWithTabZeroAndItsPanelInFrontAndTheTimersSet)
     EXPECT_EQ(tab(5)->picture().toImage(), QImage(":/art/Tab_Normal.jpg"));
     EXPECT_TRUE(window.timerUpdate().isActive());
     EXPECT_EQ(window.timerUpdate().interval(), 5000);
-    EXPECT_FALSE(window.timerLife().isActive());
-    EXPECT_EQ(window.timerLife().interval(), 1000);
+    const auto *timerLife = window.findChild<QTimer *>("Timer_Life");
+    ASSERT_TRUE(timerLife);
+    EXPECT_FALSE(timerLife->isActive());
+    EXPECT_EQ(timerLife->interval(), 1000);
 }
 
 TEST_F(FormMainTest, AnyButtonOnATabOrItsCaptionBringsItsPanelForward)
@@ -308,7 +310,7 @@ TEST_P(TabArtMissing, OnlyThePressedTabLooksSelected)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TabArtMissing, ::testing::ValuesIn(kMissingArt),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST_F(FormMainOwnFolderTest, ASelectedLookThatIsAFifoIsNotWaitedFor)
 {

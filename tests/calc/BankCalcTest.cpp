@@ -70,7 +70,7 @@ TEST_P(KindLayouts, ShowTheKindsRowsAndTerms)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, KindLayouts, ::testing::ValuesIn(kLayoutCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(KindLayouts, NoneOutsideTheList)
 {
@@ -255,7 +255,7 @@ TEST_P(BankWorkOut, WritesTheKindsFieldsInOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BankWorkOut, ::testing::ValuesIn(kWorkOutCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 struct MessageCase {
     friend void PrintTo(const MessageCase &c, std::ostream *os) { *os << c.name; }
@@ -302,7 +302,7 @@ TEST_P(BankMessage, ShownAndNothingWritten)
 }
 
 INSTANTIATE_TEST_SUITE_P(Checks, BankMessage, ::testing::ValuesIn(kMessageCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(BankWorkOutChecks, DatesAndTypedTermAreCheckedOnlyForTheirKinds)
 {

@@ -26,6 +26,9 @@ struct BankDay {
 
 class BankWindow : public BankDay, public PanelWindow<BankPanel> {
 public:
+    // 计算, 重置↑ and 归零↓, as the panel kit binds them.
+    const panel::Trio &trio = panel.controls.trio();
+
     explicit BankWindow(QDate today = {2010, 8, 31}) : BankDay(today) {}
 
     QStringList outputs() const { return {text(Interest), text(Total), text(MonthlyInterest)}; }
@@ -68,7 +71,7 @@ QStringList days(int last)
 TEST(BankPanelStart, OnTheThirtyFirstBothDatesShowToday)
 {
     BankWindow w({2010, 8, 31});
-    EXPECT_EQ(w.panel.TodayParts, QStringList({"2010", "08", "31"}));
+    EXPECT_EQ(w.panel.TodayParts(), QStringList({"2010", "08", "31"}));
     for (DropDownList *year : {w.panel.startYear, w.panel.endYear}) {
         EXPECT_EQ(itemsOf(year), QStringList({"2010", "2009"}));
         EXPECT_EQ(year->currentText(), "2010");
@@ -81,7 +84,7 @@ TEST(BankPanelStart, OnTheThirtyFirstBothDatesShowToday)
         EXPECT_EQ(itemsOf(day), days(31));
         EXPECT_EQ(day->currentText(), "31");
     }
-    EXPECT_EQ(w.panel.DaySelectCount, 1);
+    EXPECT_EQ(w.panel.DaySelectCount(), 1);
     EXPECT_EQ(w.panel.kindList->currentText(), "活期");
     EXPECT_EQ(w.panel.rolloverList->currentText(), "不转存");
     EXPECT_EQ(w.text(Rate), "0.36");
@@ -94,7 +97,7 @@ TEST(BankPanelStart, OnTheFirstOfJanuaryTheYearsAreThisAndLast)
 {
     BankWindow w({2011, 1, 1});
     EXPECT_EQ(itemsOf(w.panel.startYear), QStringList({"2011", "2010"}));
-    EXPECT_EQ(w.panel.TodayParts, QStringList({"2011", "01", "01"}));
+    EXPECT_EQ(w.panel.TodayParts(), QStringList({"2011", "01", "01"}));
     EXPECT_EQ(w.panel.startMonth->currentText(), "1");
     EXPECT_EQ(w.panel.endDay->currentText(), "1");
 }
@@ -103,7 +106,7 @@ TEST(BankPanelStart, ComputingRightAwayCountsNoDays)
 {
     BankWindow w;
     w.type(Amount, "10000");
-    w.press(w.panel.workOut);
+    w.press(w.trio.workOut);
     EXPECT_EQ(w.messages.messages, QStringList{"活期计算器仅计算一年以内的利息！"});
     EXPECT_EQ(w.outputs(), QStringList({"0", "0", "0"}));
 }
@@ -165,12 +168,12 @@ TEST_P(BankPanelLayout, TheKindShowsItsRowsAndWritesItsRate)
     EXPECT_EQ(w.text(Rate), c.rate);
     // The fixed rows stay.
     for (QWidget *always : {static_cast<QWidget *>(w.field(Amount)), static_cast<QWidget *>(w.field(Rate)),
-                            static_cast<QWidget *>(w.field(Interest)), static_cast<QWidget *>(w.panel.workOut)})
+                            static_cast<QWidget *>(w.field(Interest)), static_cast<QWidget *>(w.trio.workOut)})
         EXPECT_TRUE(always->isVisible()) << always->objectName().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BankPanelLayout, ::testing::ValuesIn(kLayouts),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 struct PlaceCase {
     const char *name;
@@ -231,10 +234,10 @@ TEST(BankPanelDays, FirstMonthChangeRefillsAndSetsBothDatesToToday)
     EXPECT_EQ(itemsOf(w.panel.startDay), days(30));
     EXPECT_EQ(w.panel.startDay->currentIndex(), -1) << "April has no 31st";
     EXPECT_EQ(w.panel.endDay->currentText(), "31");
-    EXPECT_EQ(w.panel.DaySelectCount, 2);
+    EXPECT_EQ(w.panel.DaySelectCount(), 2);
 
     w.type(Amount, "10000");
-    w.press(w.panel.workOut);
+    w.press(w.trio.workOut);
     EXPECT_EQ(w.messages.messages, QStringList{"“起存日期”未完整填写！"});
 }
 
@@ -245,7 +248,7 @@ TEST(BankPanelDays, FromTheThirdMonthChangeTheRefilledListStaysUnselected)
     EXPECT_EQ(w.panel.startDay->currentText(), "31");
     w.choose(w.panel.endMonth, "10");
     EXPECT_EQ(w.panel.endDay->currentText(), "31");
-    EXPECT_EQ(w.panel.DaySelectCount, 3);
+    EXPECT_EQ(w.panel.DaySelectCount(), 3);
 
     w.choose(w.panel.startMonth, "12");
     EXPECT_EQ(itemsOf(w.panel.startDay), days(31));
@@ -253,7 +256,7 @@ TEST(BankPanelDays, FromTheThirdMonthChangeTheRefilledListStaysUnselected)
     w.choose(w.panel.endDay, "3");
     w.choose(w.panel.endMonth, "5");
     EXPECT_EQ(w.panel.endDay->currentIndex(), -1);
-    EXPECT_EQ(w.panel.DaySelectCount, 3);
+    EXPECT_EQ(w.panel.DaySelectCount(), 3);
 }
 
 TEST(BankPanelDays, FebruaryFollowsTheYearShownWhenItsMonthIsChosen)
@@ -339,7 +342,7 @@ TEST(BankPanelWorkOut, DemandDepositOverNewYear)
     w.choose(w.panel.startYear, "2010");
     w.choose(w.panel.startMonth, "12");
     w.choose(w.panel.startDay, "1");
-    w.press(w.panel.workOut);
+    w.press(w.trio.workOut);
     EXPECT_TRUE(w.messages.messages.isEmpty());
     EXPECT_EQ(w.outputs(), QStringList({"3.06", "10003.06", "0"})); // 31 days
 }
@@ -350,7 +353,7 @@ TEST(BankPanelWorkOut, InterestDrawnWritesTheMonthlyInterest)
     w.choose(w.panel.kindList, "存本取息");
     w.choose(w.panel.termList, "三年");
     w.type(Amount, "10000");
-    w.press(w.panel.workOut);
+    w.press(w.trio.workOut);
     EXPECT_EQ(w.outputs(), QStringList({"594.00", "10594.00", "16.50"}));
     EXPECT_TRUE(w.messages.messages.isEmpty());
 }
@@ -362,7 +365,7 @@ TEST(BankPanelWorkOut, LumpSumRolledOver)
     w.choose(w.panel.termList, "一年");
     w.choose(w.panel.rolloverList, "一年");
     w.type(Amount, "10000");
-    w.press(w.panel.workOut);
+    w.press(w.trio.workOut);
     EXPECT_EQ(w.outputs(), QStringList({"455.06", "10455.06", "0"}));
 }
 
@@ -371,7 +374,7 @@ TEST(BankPanelWorkOut, TooLargeAnAmountChangesNoField)
     BankWindow w;
     w.choose(w.panel.kindList, "零存整取");
     w.field(Amount)->setText(QString(400, u'9')); // pasted
-    w.press(w.panel.workOut);
+    w.press(w.trio.workOut);
     EXPECT_EQ(w.messages.messages, QStringList{"输入数据太大，无法计算！"});
     EXPECT_EQ(w.outputs(), QStringList({"0", "0", "0"}));
 }
@@ -383,13 +386,13 @@ TEST(BankPanelButtons, ResetGoesBackToDemandDepositAndKeepsTheRest)
     w.choose(w.panel.termList, "二年");
     w.choose(w.panel.rolloverList, "一年");
     w.type(Amount, "10000");
-    w.press(w.panel.workOut);
+    w.press(w.trio.workOut);
     const QStringList results = w.outputs();
     w.choose(w.panel.kindList, "定活两便");
     w.type(Years, "2");
     w.voice.played.clear();
 
-    w.press(w.panel.reset);
+    w.press(w.trio.reset);
     EXPECT_EQ(w.panel.kindList->currentText(), "活期");
     EXPECT_TRUE(w.panel.startYear->isVisible());
     EXPECT_FALSE(w.field(Years)->isVisible());
@@ -408,12 +411,12 @@ TEST(BankPanelButtons, ZeroSetsTheThreeOutputsEvenAHiddenOneAndSounds)
     BankWindow w;
     w.choose(w.panel.kindList, "存本取息");
     w.type(Amount, "10000");
-    w.press(w.panel.workOut);
+    w.press(w.trio.workOut);
     w.choose(w.panel.kindList, "活期");
     ASSERT_EQ(w.text(MonthlyInterest), "14.25");
     w.voice.played.clear();
 
-    w.press(w.panel.zero);
+    w.press(w.trio.zero);
     EXPECT_EQ(w.outputs(), QStringList({"0", "0", "0"}));
     EXPECT_EQ(w.text(Amount), "10000");
     EXPECT_EQ(w.text(Rate), "0.36");
@@ -460,7 +463,7 @@ TEST(BankPanelNames, FieldsByCaptionOrToolTipListsByTheirLabels)
     }
     for (QAbstractButton *b : {static_cast<QAbstractButton *>(w.panel.automaticRate),
                                static_cast<QAbstractButton *>(w.panel.manualRate),
-                               static_cast<QAbstractButton *>(w.panel.workOut)})
+                               static_cast<QAbstractButton *>(w.trio.workOut)})
         EXPECT_EQ(QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name), b->text());
 }
 

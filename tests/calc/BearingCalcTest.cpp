@@ -75,7 +75,7 @@ TEST_P(BearingScore, ScoreAndVerdictOfTheCodes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, BearingScore, ::testing::ValuesIn(kNameCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 struct Band {
     int from, to;

@@ -92,7 +92,7 @@ TEST_P(BodyReport, IndexAndRangeWithTheirPassagesBold)
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, BodyReport, ::testing::ValuesIn(kReportCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 struct CheckCase {
     friend void PrintTo(const CheckCase &c, std::ostream *os) { *os << c.name; }
@@ -142,6 +142,6 @@ TEST_P(BodyCheck, FirstFieldOutsideItsRangeIsTheOneMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, BodyCheck, ::testing::ValuesIn(kCheckCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 } // namespace

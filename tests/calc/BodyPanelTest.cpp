@@ -6,9 +6,9 @@
 #include "support/QtPrinters.h"
 
 #include <QAccessible>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
-#include <QTextEdit>
 #include <QTextLayout>
 #include <gtest/gtest.h>
 

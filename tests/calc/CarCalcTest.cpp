@@ -75,7 +75,7 @@ TEST_P(WorkOutCarCase, WritesSurchargeDamageNonDeductibleThenTotal)
 }
 
 INSTANTIATE_TEST_SUITE_P(Prices, WorkOutCarCase, ::testing::ValuesIn(kWorkOutCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 struct RefusedCase {
     friend void PrintTo(const RefusedCase &c, std::ostream *os) { *os << c.name; }
@@ -121,9 +121,9 @@ TEST_P(WorkOutCarRefused, OneMessageAndNothingWritten)
 }
 
 INSTANTIATE_TEST_SUITE_P(Missing, WorkOutCarRefused, ::testing::ValuesIn(kMissingCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 INSTANTIATE_TEST_SUITE_P(TooLarge, WorkOutCarRefused, ::testing::ValuesIn(kTooLargeCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 // 400 typed digits in each item in turn, the locked ones included.
 TEST(WorkOutCar, EveryItemBeyondTheDoubleRangeIsTooLarge)
@@ -196,7 +196,7 @@ TEST_P(CarPremium, EachListItemWritesItsPremium)
 }
 
 INSTANTIATE_TEST_SUITE_P(ListItems, CarPremium, ::testing::ValuesIn(kLimitCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(PremiumText, NothingWithoutAChosenLimit)
 {

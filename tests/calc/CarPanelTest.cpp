@@ -20,6 +20,9 @@ const QStringList kDesignTexts = {"0",   "100000", "8547", "1430", "1075", "501"
 
 class CarWindow : public PanelWindow<CarPanel> {
 public:
+    // 计算, 重置↑ and 归零↓, as the panel kit binds them.
+    const panel::Trio &trio = panel.controls.trio();
+
     QStringList texts() const
     {
         QStringList all;
@@ -83,32 +86,32 @@ TEST_P(CarPanelList, ChoiceWritesItsPremiumOnlyAndRecomputesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, CarPanelList, ::testing::ValuesIn(kListCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(CarPanelWorkOut, UsesTheChosenLiabilityPremiumUntilReset)
 {
     CarWindow w;
-    w.press(w.panel.workOut);
+    w.press(w.trio.workOut);
     EXPECT_EQ(QStringList({w.text(0), w.text(2), w.text(4), w.text(5)}),
               QStringList({"114643.01", "8547.01", "1075", "501"}));
 
     // (1925 + 1075) × 0.2 = 600; 114643.01 − 1430 − 501 + 1925 + 600.
     w.pick(w.panel.liabilityList, Qt::Key_Down, 2);
-    w.press(w.panel.workOut);
+    w.press(w.trio.workOut);
     EXPECT_EQ(w.text(5), "600");
     EXPECT_EQ(w.text(0), "115237.01");
 
     // Reset leaves the list on 50万元限额 but writes 1430 back, silently.
     w.type(1, "150000");
     w.voice.played.clear();
-    w.press(w.panel.reset);
+    w.press(w.trio.reset);
     EXPECT_EQ(w.panel.liabilityList->currentText(), "50万元限额");
     QStringList reset = kDesignTexts;
     reset[0] = "115237.01";
     EXPECT_EQ(w.texts(), reset);
     EXPECT_TRUE(w.voice.played.isEmpty());
 
-    w.press(w.panel.workOut);
+    w.press(w.trio.workOut);
     EXPECT_EQ(w.text(0), "114643.01");
     EXPECT_TRUE(w.messages.messages.isEmpty());
 }
@@ -119,7 +122,7 @@ TEST(CarPanelWorkOut, FirstEmptyItemIsNamedAndNothingChanges)
     w.type(13, "\b");
     w.type(9, "\b");
     const QStringList before = w.texts();
-    w.press(w.panel.workOut);
+    w.press(w.trio.workOut);
     EXPECT_EQ(w.messages.messages, QStringList{"请填写：“养路费”"});
     EXPECT_EQ(w.texts(), before);
 }
@@ -128,12 +131,12 @@ TEST(CarPanelButtons, ZeroClearsOnlyTheTotalThenSounds)
 {
     CarWindow w;
     w.type(1, "150000");
-    w.press(w.panel.workOut);
+    w.press(w.trio.workOut);
     ASSERT_EQ(w.text(0), "169456.51");
     QStringList expected = w.texts();
     w.voice.played.clear();
 
-    w.press(w.panel.zero);
+    w.press(w.trio.zero);
     expected[0] = "0";
     EXPECT_EQ(w.texts(), expected);
     EXPECT_EQ(w.voice.played, QStringList{"归零.wav"});
@@ -189,9 +192,9 @@ TEST(CarPanelNames, ListsByTheirInsuranceFieldsByTheirCaptions)
     EXPECT_EQ(nameOf(w.field(1)), "车辆购置价格");
     EXPECT_EQ(nameOf(w.field(9)), "养路费");
     EXPECT_EQ(nameOf(w.field(20)), "其它费用");
-    EXPECT_EQ(nameOf(w.panel.workOut), "计算");
-    EXPECT_EQ(nameOf(w.panel.reset), "重置↑");
-    EXPECT_EQ(nameOf(w.panel.zero), "归零↓");
+    EXPECT_EQ(nameOf(w.trio.workOut), "计算");
+    EXPECT_EQ(nameOf(w.trio.reset), "重置↑");
+    EXPECT_EQ(nameOf(w.trio.zero), "归零↓");
 }
 
 TEST(CarPanelLayout, PlacesFromTwipsAndTheRequiredPriceInRed)

@@ -93,7 +93,7 @@ TEST_P(HouseResultsTest, WritesTheEightFieldsInOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HouseResultsTest, ::testing::ValuesIn(kResultCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 struct TermCase {
     friend void PrintTo(const TermCase &c, std::ostream *os) { *os << c.name; }
@@ -154,7 +154,7 @@ TEST_P(HouseTermTest, RepaymentAndInsuranceOfTheTermsRow)
 }
 
 INSTANTIATE_TEST_SUITE_P(TermList, HouseTermTest, ::testing::ValuesIn(kTermCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 struct RefusedCase {
     friend void PrintTo(const RefusedCase &c, std::ostream *os) { *os << c.name; }
@@ -198,7 +198,7 @@ TEST_P(HouseRefusedTest, OneMessageAndNothingWritten)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HouseRefusedTest, ::testing::ValuesIn(kRefusedCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 // Only whole terms of 2 to 30 years have rows in the tables.
 TEST(WorkOutHouse, TermWithoutARowComputesNothing)

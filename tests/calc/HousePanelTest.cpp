@@ -19,6 +19,9 @@ constexpr int kFieldCount = 13;
 
 class HouseWindow : public PanelWindow<HousePanel> {
 public:
+    // 计算, 重置↑ and 归零↓, as the panel kit binds them.
+    const panel::Trio &trio = panel.controls.trio();
+
     QStringList texts(int first, int last) const
     {
         QStringList list;
@@ -68,9 +71,9 @@ TEST(HousePanelLayout, AccessibleNames)
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels.first().first->text(QAccessible::Name), "期望还款年限：");
     EXPECT_EQ(w.panel.termList->accessibleName(), "期望还款年限");
-    EXPECT_EQ(nameOf(w.panel.workOut), "计算");
-    EXPECT_EQ(nameOf(w.panel.reset), "重置↑");
-    EXPECT_EQ(nameOf(w.panel.zero), "归零↓");
+    EXPECT_EQ(nameOf(w.trio.workOut), "计算");
+    EXPECT_EQ(nameOf(w.trio.reset), "重置↑");
+    EXPECT_EQ(nameOf(w.trio.zero), "归零↓");
 }
 
 // The results' headings belong to the stock panel's label array, whose
@@ -152,7 +155,7 @@ TEST(HousePanelWorkOut, TypedInputsAndChosenTermGiveTheResults)
     w.type(2, "90");
     w.chooseTerm(10); // 20年(240期)
     w.voice.played.clear();
-    w.press(w.panel.workOut);
+    w.press(w.trio.workOut);
     EXPECT_EQ(w.texts(5, 12),
               QStringList({"590000", "6555.56", "5900", "11800", "118000", "4815.26", "1770", "200~500"}));
     EXPECT_EQ(w.panel.termList->currentText(), "20年(240期)");
@@ -170,7 +173,7 @@ TEST(HousePanelWorkOut, TextThatIsNoNumberIsNamedAndNothingChanges)
     w.field(1)->setText("5元");
     const QStringList before = w.texts(0, 12);
 
-    w.press(w.panel.workOut);
+    w.press(w.trio.workOut);
     EXPECT_EQ(w.messages.messages, QStringList{"请正确填写“预计购房支出”"});
     EXPECT_EQ(w.texts(0, 12), before);
 }
@@ -181,11 +184,11 @@ TEST(HousePanelButtons, ZeroReplacesTheRegistrationFeeAndKeepsTheInputs)
     w.type(0, "20");
     w.type(1, "3000");
     w.type(2, "90");
-    w.press(w.panel.workOut);
+    w.press(w.trio.workOut);
     ASSERT_EQ(w.text(12), "200~500");
     w.voice.played.clear();
 
-    w.press(w.panel.zero);
+    w.press(w.trio.zero);
     EXPECT_EQ(w.texts(5, 12), QStringList(8, "0"));
     EXPECT_EQ(w.texts(0, 4), QStringList({"20", "3000", "90", "2", "1"}));
     EXPECT_EQ(w.voice.played, QStringList{"归零.wav"});
@@ -200,11 +203,11 @@ TEST(HousePanelButtons, ResetRestoresTheInputsOnlyAndIsSilent)
     w.type(3, "3");
     w.type(4, "1.5");
     w.chooseTerm(12);
-    w.press(w.panel.workOut);
+    w.press(w.trio.workOut);
     const QStringList results = w.texts(5, 12);
     w.voice.played.clear();
 
-    w.press(w.panel.reset);
+    w.press(w.trio.reset);
     EXPECT_EQ(w.texts(0, 4), QStringList({"0", "0", "0", "2", "1"}));
     EXPECT_EQ(w.texts(5, 12), results);
     EXPECT_EQ(w.panel.termList->currentText(), "30年(360期)");

@@ -58,7 +58,7 @@ TEST_P(LifeExpectancy, BasePlusEachQuestionsColumn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, LifeExpectancy, ::testing::ValuesIn(kExpectancyCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(LifeQuestions, EachCaptionStartsWithItsNumber)
 {
@@ -138,7 +138,7 @@ TEST_P(LifeLabels, DateOfDeathAndTimeLeft)
 }
 
 INSTANTIATE_TEST_SUITE_P(ClockReadings, LifeLabels, ::testing::ValuesIn(kLabelCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(LifeDateOfDeath, EveryFractionOfAYearAddsWholeQuarters)
 {
@@ -193,7 +193,7 @@ TEST_P(LifeWholeMonths, NothingLeftBeyondTheMonths)
 }
 
 INSTANTIATE_TEST_SUITE_P(Readings, LifeWholeMonths, ::testing::ValuesIn(kWholeMonthCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 // Rebuilds the later reading from the earlier and the span, each unit in its
 // range and no further whole month fitting.

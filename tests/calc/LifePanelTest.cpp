@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QTest>
+#include <QTimer>
 #include <QTimerEvent>
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ TEST(LifePanelStart, QuestionsPageZeroWithNothingChosen)
     EXPECT_TRUE(w.panel.nextPage->isEnabled());
     EXPECT_FALSE(w.panel.lastPage->isEnabled());
     EXPECT_EQ(w.prompt(), "如您觉得是就请在前面打勾：");
-    EXPECT_FALSE(w.timerLife.isActive());
+    EXPECT_FALSE(w.panel.timerLife.isActive());
     for (QCheckBox *box : w.panel.questions)
         EXPECT_FALSE(box->isChecked());
     EXPECT_TRUE(w.panel.man->isChecked());
@@ -208,7 +209,7 @@ TEST(LifePanelPaging, ForwardToThePersonalDataAndBackToPageZero)
     EXPECT_EQ(w.visiblePages(), QList<int>{0});
     EXPECT_FALSE(w.panel.lastPage->isEnabled());
     EXPECT_TRUE(w.panel.nextPage->hasFocus());
-    EXPECT_FALSE(w.timerLife.isActive());
+    EXPECT_FALSE(w.panel.timerLife.isActive());
 }
 
 TEST(LifePanelFinish, DateOfDeathAndCountdownShownAndThePersonalDataLocked)
@@ -228,7 +229,7 @@ TEST(LifePanelFinish, DateOfDeathAndCountdownShownAndThePersonalDataLocked)
     EXPECT_EQ(w.tips(7)->text(), "您距离死亡还有：29 年 7 月 0 日 13 时 29 分 45 秒");
     for (int label : {6, 7, 8})
         EXPECT_TRUE(w.tips(label)->isVisible()) << label;
-    EXPECT_TRUE(w.timerLife.isActive());
+    EXPECT_TRUE(w.panel.timerLife.isActive());
     EXPECT_EQ(w.nextCaption(), "重新计算");
     EXPECT_EQ(w.prompt(), "请选择您的性别和出生年月：");
     EXPECT_TRUE(w.panel.lastPage->isEnabled());
@@ -253,11 +254,11 @@ TEST(LifePanelCountdown, EachTickRewritesBothLabels)
     LifeWindow w;
     w.next(5);
     w.clock.reading = at(2024, 5, 17, 10, 30, 20);
-    tick(w.timerLife);
+    tick(w.panel.timerLife);
     EXPECT_EQ(w.tips(7)->text(), "您距离死亡还有：12 年 8 月 0 日 13 时 29 分 40 秒");
 
     w.clock.reading = at(2024, 5, 18, 0, 0, 0);
-    tick(w.timerLife);
+    tick(w.panel.timerLife);
     EXPECT_EQ(w.tips(6)->text(), "您将于公元2037年1月18日去世");
     EXPECT_EQ(w.tips(7)->text(), "您距离死亡还有：12 年 8 月 1 日 0 时 0 分 0 秒");
 }
@@ -270,7 +271,7 @@ TEST(LifePanelCountdown, OneClockReadingForBothLabels)
     w.next(5);
     QList<QDateTime> readings{at(2024, 5, 31, 23, 59, 59), at(2024, 6, 1, 0, 0, 0)};
     forms::setClock([&readings] { return readings.size() > 1 ? readings.takeFirst() : readings.first(); });
-    tick(w.timerLife);
+    tick(w.panel.timerLife);
     EXPECT_EQ(w.tips(6)->text(), "您将于公元2037年1月31日去世");
     EXPECT_EQ(w.tips(7)->text(), "您距离死亡还有：12 年 8 月 0 日 0 时 0 分 1 秒");
 }
@@ -283,7 +284,7 @@ TEST(LifePanelLiveResult, LeafingBackKeepsItRunningAndNewAnswersDoNotChangeIt)
     EXPECT_EQ(w.visiblePages(), QList<int>{2});
     EXPECT_EQ(w.nextCaption(), "下一页");
     EXPECT_EQ(w.prompt(), "如您觉得是就请在前面打勾：");
-    EXPECT_TRUE(w.timerLife.isActive());
+    EXPECT_TRUE(w.panel.timerLife.isActive());
     w.answer(28);
 
     w.next(2);
@@ -291,7 +292,7 @@ TEST(LifePanelLiveResult, LeafingBackKeepsItRunningAndNewAnswersDoNotChangeIt)
     EXPECT_EQ(w.nextCaption(), "重新计算");
     EXPECT_EQ(w.prompt(), "请选择您的性别和出生年月：");
     w.clock.reading = at(2024, 5, 17, 10, 30, 16);
-    tick(w.timerLife);
+    tick(w.panel.timerLife);
     EXPECT_EQ(w.tips(6)->text(), "您将于公元2037年1月17日去世");
     EXPECT_EQ(w.tips(7)->text(), "您距离死亡还有：12 年 8 月 0 日 13 时 29 分 44 秒");
 }
@@ -310,7 +311,7 @@ TEST(LifePanelReset, BackToPageZeroWithTheSexKept)
     const QString dateOfDeath = w.tips(6)->text();
 
     w.next();
-    EXPECT_FALSE(w.timerLife.isActive());
+    EXPECT_FALSE(w.panel.timerLife.isActive());
     EXPECT_EQ(w.visiblePages(), QList<int>{0});
     EXPECT_EQ(w.nextCaption(), "下一页");
     EXPECT_FALSE(w.panel.lastPage->isEnabled());
@@ -351,9 +352,11 @@ TEST(LifePanelInTheWindow, CountdownAdvancesBehindAnotherTab)
     QWidget *picture = window.panel(9);
     EXPECT_FALSE(picture->isAncestorOf(window.childAt(picture->geometry().center()))) << "the life panel is behind";
     clock.reading = at(2024, 5, 17, 10, 30, 18);
-    tick(window.timerLife());
+    auto *timerLife = window.findChild<QTimer *>("Timer_Life");
+    ASSERT_TRUE(timerLife);
+    tick(*timerLife);
     EXPECT_EQ(countdown->text(), "您距离死亡还有：12 年 8 月 0 日 13 时 29 分 42 秒");
-    EXPECT_EQ(window.timerLife().interval(), 1000);
+    EXPECT_EQ(timerLife->interval(), 1000);
 }
 
 } // namespace

@@ -298,8 +298,8 @@ TEST(Rounding, Round2RoundsTheHundredfoldDoubleHalfToEven)
         {-kMax, -kMax},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(自定义方法::Round2(c.value), c.expected) << c.value;
-    EXPECT_EQ(shown(toText(自定义方法::Round2(12.499))), "12.5");
+        EXPECT_EQ(round2(c.value), c.expected) << c.value;
+    EXPECT_EQ(shown(toText(round2(12.499))), "12.5");
 }
 
 // ---- Fixed "0.00" form ----------------------------------------------------

@@ -18,6 +18,9 @@ constexpr int kFieldIndexes[] = {0, 1, 2, 5, 6, 7, 8, 9};
 
 class StockWindow : public PanelWindow<StockPanel> {
 public:
+    // 计算, 重置↑ and 归零↓, as the panel kit binds them.
+    const panel::Trio &trio = panel.controls.trio();
+
     QStringList outputs() const { return {text(6), text(7), text(8), text(9)}; }
     QLabel *tips(int index) const { return find<QLabel>(forms::arrayName("Label_Stock_Tips", index)); }
 
@@ -118,9 +121,9 @@ TEST(StockPanelLayout, HeadingsListsAndButtons)
     const struct {
         QPushButton *button;
         const char *caption, *toolTip;
-    } buttons[] = {{w.panel.workOut, "计算", "确认无误后点击进行计算"},
-                   {w.panel.reset, "重置↑", "重置所有用户输入数据"},
-                   {w.panel.zero, "归零↓", "归零所有计算输出结果"}};
+    } buttons[] = {{w.trio.workOut, "计算", "确认无误后点击进行计算"},
+                   {w.trio.reset, "重置↑", "重置所有用户输入数据"},
+                   {w.trio.zero, "归零↓", "归零所有计算输出结果"}};
     for (const auto &b : buttons) {
         EXPECT_EQ(b.button->text(), b.caption);
         EXPECT_EQ(b.button->toolTip(), b.toolTip);
@@ -194,7 +197,7 @@ TEST(StockPanelLists, MarketSetsTheCurrencyLabelsAndLeavesTheNumbers)
 {
     StockWindow w;
     w.fill("10", "1000", "0.3", "12");
-    w.press(w.panel.workOut);
+    w.press(w.trio.workOut);
     const QStringList before = w.outputs();
 
     w.pick(w.panel.marketList, Qt::Key_Down);
@@ -228,20 +231,20 @@ TEST_P(StockPanelWorkOut, ComputeWritesTheOutputs)
     StockWindow w;
     w.pick(w.panel.marketList, Qt::Key_Down, GetParam().market);
     w.fill("10", "1000", "0.3", "12");
-    w.press(w.panel.workOut);
+    w.press(w.trio.workOut);
     EXPECT_EQ(w.outputs(), GetParam().outputs);
     EXPECT_TRUE(w.messages.messages.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Markets, StockPanelWorkOut, ::testing::ValuesIn(kWorkOutCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(StockPanelWorkOutBreakEven, WritesTheDisabledSellPriceAndLeavesTheOtherOutputs)
 {
     StockWindow w;
     w.fill("10", "1000", "0.3", "12");
     w.pick(w.panel.itemList, Qt::Key_Down);
-    w.press(w.panel.workOut);
+    w.press(w.trio.workOut);
     EXPECT_EQ(w.text(5), "10.07");
     EXPECT_EQ(w.outputs(), QStringList({"31", "0", "0", "0"}));
 }
@@ -265,24 +268,24 @@ TEST_P(StockPanelMessage, ShownOnceAndNothingWritten)
 {
     StockWindow w;
     w.fill(GetParam().price, GetParam().quantity, "0.3", "12");
-    w.press(w.panel.workOut);
+    w.press(w.trio.workOut);
     EXPECT_EQ(w.messages.messages, QStringList{GetParam().message});
     EXPECT_EQ(w.outputs(), QStringList({"0", "0", "0", "0"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, StockPanelMessage, ::testing::ValuesIn(kMessageCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(StockPanelButtons, ZeroClearsTheOutputsButNotTheBreakEvenPrice)
 {
     StockWindow w;
     w.fill("10", "1000", "0.3", "12");
-    w.press(w.panel.workOut);
+    w.press(w.trio.workOut);
     w.pick(w.panel.itemList, Qt::Key_Down);
-    w.press(w.panel.workOut);
+    w.press(w.trio.workOut);
     w.voice.played.clear();
 
-    w.press(w.panel.zero);
+    w.press(w.trio.zero);
     EXPECT_EQ(w.outputs(), QStringList({"0", "0", "0", "0"}));
     EXPECT_EQ(w.text(5), "10.07");
     EXPECT_EQ(w.voice.played, QStringList{"归零.wav"});
@@ -292,12 +295,12 @@ TEST(StockPanelButtons, ResetRestoresTheInputsEvenTheDisabledSellPriceSilently)
 {
     StockWindow w;
     w.fill("10", "1000", "0.5", "12");
-    w.press(w.panel.workOut);
+    w.press(w.trio.workOut);
     const QStringList results = w.outputs();
     w.pick(w.panel.itemList, Qt::Key_Down);
     w.voice.played.clear();
 
-    w.press(w.panel.reset);
+    w.press(w.trio.reset);
     EXPECT_EQ(QStringList({w.text(0), w.text(1), w.text(2), w.text(5)}), QStringList({"0", "0", "0.3", "0"}));
     EXPECT_FALSE(w.field(5)->isEnabled());
     EXPECT_EQ(w.outputs(), results);

@@ -168,7 +168,7 @@ TEST_P(KeyFilter, TextAndSounds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KeyFilter, ::testing::ValuesIn(kKeyCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(KeyFilterLimits, MaximumLengthStillAppliesAndTheRefusedDigitIsHeard)
 {
@@ -301,9 +301,9 @@ INSTANTIATE_TEST_SUITE_P(Ways, Paste,
                          ::testing::Combine(::testing::Values(PasteWay::ShiftInsert, PasteWay::ContextMenu,
                                                               PasteWay::Drop, PasteWay::MiddleButton),
                                             ::testing::ValuesIn(kPasteCases)),
-                         [](const auto &info) {
-                             return ::testing::PrintToString(std::get<0>(info.param)) + "_"
-                                    + std::get<1>(info.param).name;
+                         [](const auto &test) {
+                             return ::testing::PrintToString(std::get<0>(test.param)) + "_"
+                                    + std::get<1>(test.param).name;
                          });
 
 TEST(PasteOverASelection, TheResultCountsNotTheTextReplaced)
@@ -363,7 +363,7 @@ TEST_P(EveryIndex, ZeroSetsItsFieldsInIndexOrderThenSounds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, EveryIndex, ::testing::Values(stockLayout, carLayout, houseLayout, bankLayout),
-                         [](const auto &info) { return std::string(info.param().name); });
+                         [](const auto &test) { return std::string(test.param().name); });
 
 struct ResetCase {
     friend void PrintTo(const ResetCase &c, std::ostream *os) { *os << c.layout().name; }
@@ -398,7 +398,7 @@ INSTANTIATE_TEST_SUITE_P(Panels, Reset,
                                            ResetCase{bankLayout, {{0, "0"}, {1, "0.36"}}},
                                            ResetCase{houseLayout,
                                                      {{0, "0"}, {1, "0"}, {2, "0"}, {3, "2"}, {4, "1"}}}),
-                         [](const auto &info) { return std::string(info.param.layout().name); });
+                         [](const auto &test) { return std::string(test.param.layout().name); });
 
 enum class Entry { Tab, MouseFromAnotherField, ClickInTheFocusedField };
 
@@ -452,6 +452,6 @@ TEST_P(SelectAllOnEntry, SelectsTheWholeTextOrNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SelectAllOnEntry, ::testing::ValuesIn(kSelectCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 } // namespace

@@ -11,8 +11,6 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-using namespace 自定义方法;
-
 TEST(PlayKeySound, PlaysTheFileNamedByTheKey)
 {
     const struct {

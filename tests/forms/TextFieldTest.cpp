@@ -88,7 +88,7 @@ TEST_P(KeyEvents, KeyDownCodeThenCharacterCode)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyEvents, ::testing::ValuesIn(kKeyCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(KeyPress, ZeroThrowsTheKeyAwayAfterKeyDownRan)
 {

@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     checkKeyFilterText(asKeyFilterText(data, size));
 
     const double lenient = numtext::leadingNumber(text);
-    for (double value : {lenient, numtext::roundHalfEven(lenient), 自定义方法::Round2(lenient),
+    for (double value : {lenient, numtext::roundHalfEven(lenient), numtext::round2(lenient),
                          numtext::toNumber(text).value_or(0.0)})
         checkWriters(value, text);
     return 0;

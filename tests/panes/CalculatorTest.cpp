@@ -121,7 +121,7 @@ const LinesCase kLines[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, Keys, testing::ValuesIn(kLines),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 struct ErrorCase {
     const char *name;
@@ -168,7 +168,7 @@ const ErrorCase kErrors[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, Errors, testing::ValuesIn(kErrors),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(Memory, StoresAddsSubtractsRecallsAndClears)
 {
@@ -312,7 +312,7 @@ const PasteCase kPastes[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, Paste, testing::ValuesIn(kPastes),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(Paste, RefusedTextLeavesTheEntryToGoOnWith)
 {

@@ -42,7 +42,7 @@ const Case kRulesExamples[] = {
     {"fenAlone", "0.05", "伍分"},
 };
 INSTANTIATE_TEST_SUITE_P(RulesExamples, CapitalAmountCases, testing::ValuesIn(kRulesExamples),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 const Case kEdgePlaces[] = {
     {"jiaoAlone", "0.50", "伍角"},
@@ -68,7 +68,7 @@ const Case kEdgePlaces[] = {
     {"negativeExample", "-107000.53", "负壹拾万零柒仟元零伍角叁分"},
 };
 INSTANTIATE_TEST_SUITE_P(EdgePlaces, CapitalAmountCases, testing::ValuesIn(kEdgePlaces),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 const Case kRoundingAndLimit[] = {
     {"halfUpToFen", "0.005", "壹分"},
@@ -83,7 +83,7 @@ const Case kRoundingAndLimit[] = {
     {"huge", "1e40", "金额过大"},
 };
 INSTANTIATE_TEST_SUITE_P(RoundingAndLimit, CapitalAmountCases, testing::ValuesIn(kRoundingAndLimit),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 // The 零s a capital form must have: one for each run of zeros inside the yuan
 // that a digit follows, and one after 元 when jiao or fen follow and the 元

@@ -195,7 +195,7 @@ const TypedCase kTypedCases[] = {
      {"0.4 +", "0.4", "= 1", "1.4 +", "1.4", "= 3", "GT 4"}},
 };
 INSTANTIATE_TEST_SUITE_P(EveryKey, TypedAmounts, testing::ValuesIn(kTypedCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(DeskCalculator, ChangingTheFormatShowsTheSameResultAnew)
 {
@@ -346,7 +346,7 @@ const TaxCase kTaxCases[] = {
     {"rateNotANumber", "十三", "100 税后", "请输入0至100的税率", {}},
 };
 INSTANTIATE_TEST_SUITE_P(TaxKeys, Tax, testing::ValuesIn(kTaxCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(Tax, ABadRateKeepsTheAmount)
 {

@@ -56,7 +56,7 @@ const ReadingCase kReadings[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Numbers, MandarinReading, testing::ValuesIn(kReadings),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(MandarinReadingOfOtherTexts, IsEmpty)
 {

@@ -161,7 +161,7 @@ TEST_P(Schedules, AddUpToTheFen)
 }
 
 INSTANTIATE_TEST_SUITE_P(MortgageCalc, Schedules, testing::ValuesIn(kScheduleCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 // Without interest both methods repay 120000 ÷ 120 = 1000 a month.
 TEST(MortgageCalc, ARateOfZeroRepaysThePrincipalOnly)
@@ -278,7 +278,7 @@ TEST_P(Prepayments, SaveInterest)
 }
 
 INSTANTIATE_TEST_SUITE_P(MortgageCalc, Prepayments, testing::ValuesIn(kPrepaymentCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 class ShortenedSchedules : public testing::TestWithParam<ScheduleCase> {};
 
@@ -314,7 +314,7 @@ const ScheduleCase kShortenedCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(MortgageCalc, ShortenedSchedules, testing::ValuesIn(kShortenedCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 struct BoundaryCase {
     friend void PrintTo(const BoundaryCase &c, std::ostream *os) { *os << c.name; }
@@ -360,7 +360,7 @@ TEST_P(ShortenedBoundaries, TakeTheFewestMonthsThatRepay)
 }
 
 INSTANTIATE_TEST_SUITE_P(MortgageCalc, ShortenedBoundaries, testing::ValuesIn(kBoundaryCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(MortgageCalc, APrepaymentBeyondTheBalancePaysTheLoanOff)
 {
@@ -420,7 +420,7 @@ TEST_P(PrepaymentsBeyondTheBalance, AreSaidBesideTheFieldAndPayOnlyWhatIsOwed)
 }
 
 INSTANTIATE_TEST_SUITE_P(MortgageCalc, PrepaymentsBeyondTheBalance, testing::ValuesIn(kBeyondCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 // 700000 prepaid after 36 months: the commercial part (4.9 %) is paid off,
 // what is left of the 700000 goes to the provident fund part (3.25 %).
@@ -535,7 +535,7 @@ TEST_P(Refusals, NameTheFieldAndSayWhy)
 }
 
 INSTANTIATE_TEST_SUITE_P(MortgageCalc, Refusals, testing::ValuesIn(kRefusals),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 // Price × share % to the fen, halves up: 1234567.89 × 70 % = 864197.523;
 // 0.05 × 10 % = 0.005.

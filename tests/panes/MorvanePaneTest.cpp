@@ -269,7 +269,7 @@ TEST_P(Problems, ShowBesideTheFieldAndLoseNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(MorvanePane, Problems, testing::ValuesIn(kProblems),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST_F(MorvanePaneTest, APrepaymentShowsWhatItSaves)
 {

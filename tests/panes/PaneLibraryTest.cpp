@@ -64,6 +64,6 @@ TEST_P(EveryPaneLibrary, DrawsNothingForWhatIsNotAPanelOfThisProcess)
 }
 
 INSTANTIATE_TEST_SUITE_P(PaneLibraries, EveryPaneLibrary, testing::ValuesIn(kLibraries),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 } // namespace

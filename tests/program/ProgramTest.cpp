@@ -233,7 +233,7 @@ TEST_P(StopSignalTest, EndsTheProgramAsClosingTheWindowDoes)
 INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest,
                          testing::Values(StopSignal{"SIGTERM", SIGTERM}, StopSignal{"SIGINT", SIGINT},
                                          StopSignal{"SIGHUP", SIGHUP}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 // A message box open (here the site link's, with no way to open the page)
 // does not hold the program up.

@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -21,7 +20,6 @@ class PanelWindow {
 public:
     PanelWindow()
     {
-        timerLife.setInterval(1000);
         panel.bind();
         picture.resize(forms::px(8295), forms::px(7245));
         picture.show();
@@ -68,6 +66,5 @@ public:
     RecordingVoice voice;
     MessageRecorder messages;
     QWidget picture;
-    QTimer timerLife;
-    P panel{{&picture, voice, timerLife}};
+    P panel{{&picture, voice}};
 };

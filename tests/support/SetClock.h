@@ -6,9 +6,9 @@
 
 class SetClock {
 public:
-    explicit SetClock(QDateTime reading) : reading(std::move(reading))
+    explicit SetClock(QDateTime at) : reading(std::move(at))
     {
-        forms::setClock([this] { return this->reading; });
+        forms::setClock([this] { return reading; });
     }
     ~SetClock() { forms::setClock({}); }
     SetClock(const SetClock &) = delete;

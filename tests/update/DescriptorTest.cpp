@@ -72,7 +72,7 @@ TEST_P(ParseDescriptor, ReadsOrRefuses)
 }
 
 INSTANTIATE_TEST_SUITE_P(Descriptor, ParseDescriptor, testing::ValuesIn(kParseCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 struct PageCase {
     const char *name;
@@ -131,7 +131,7 @@ TEST_P(PageToOpen, IsAPageOnTheSiteOrTheSitesOwnPage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Descriptor, PageToOpen, testing::ValuesIn(kPageCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(Descriptor, VersionsAreDottedNumbersOfAtMostNineDigits)
 {

@@ -222,7 +222,7 @@ TEST_P(UpdateCheckOutcome, OnlyANewerVersionShowsTheNotice)
 }
 
 INSTANTIATE_TEST_SUITE_P(UpdateCheck, UpdateCheckOutcome, testing::ValuesIn(kOutcomes),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 // The site is the one the check was started for, not where it was sent on to.
 TEST_F(UpdateCheckTest, APageWhereARedirectLedIsNotOnTheSite)
@@ -331,7 +331,7 @@ TEST_P(UpdateLibraryElsewhere, APageOffTheSiteOpensTheSitesOwnPage)
 }
 
 INSTANTIATE_TEST_SUITE_P(UpdateLibrary, UpdateLibraryElsewhere, testing::ValuesIn(kElsewhere),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST_F(UpdateLibraryTest, RefusesUnknownWindowsAndAddressesThatAreNotWebAddresses)
 {

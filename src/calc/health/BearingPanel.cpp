@@ -1,9 +1,6 @@
 #include "calc/health/BearingPanel.h"
 
 #include "calc/health/BearingCalc.h"
-#include "forms/MessageBox.h"
-
-#include <QPlainTextEdit>
 
 namespace 人品计算 {
 
@@ -25,9 +22,8 @@ constexpr LabelRow kLabels[] = {
     {3, u"说明：此页应用仅供娱乐", {6045, 4740, 1980, 0}, Font::Plain, kGrey},
 };
 
-constexpr ButtonRow kButtons[] = {
-    {u"Command_Bearing_WorkOut", {u"计算", u""}, {4290, 960, 1725, 375}},
-};
+constexpr ButtonRow kWorkOutButton{u"Command_Bearing_WorkOut", {u"计算", u""}, {4290, 960, 1725, 375}};
+constexpr const ButtonRow *kButtons[] = {&kWorkOutButton};
 
 // Line_Bank_Split2(0) belongs to the bank panel's line array but stands here.
 constexpr LineRow kLines[] = {
@@ -35,7 +31,9 @@ constexpr LineRow kLines[] = {
     {u"Line_Bank_Split2", 0, 0, 8580, 2100, kLineColor, LineStyle::Solid},
 };
 
-constexpr forms::TwipsRect kResultPlace{300, 2670, 7725, 1695};
+// Text_Bearing_Value(1): locked, in the headings' bold font.
+constexpr ResultRow kResult{Result, {}, u"计算结果", {300, 2670, 7725, 1695}, Font::Heading};
+constexpr const ResultRow *kResults[] = {&kResult};
 
 Tables bearingTables()
 {
@@ -47,28 +45,15 @@ Tables bearingTables()
         .labels = kLabels,
         .buttons = kButtons,
         .lines = kLines,
+        .results = kResults,
     };
-}
-
-// Text_Bearing_Value(1): several lines, locked (read-only, yet its text can be
-// walked and selected with the keyboard), in the headings' bold font.
-QPlainTextEdit *makeResultField(QWidget *surface)
-{
-    auto *field = new QPlainTextEdit(surface);
-    field->setObjectName(forms::arrayName(QStringLiteral("Text_Bearing_Value"), Result));
-    field->setAccessibleName(QStringLiteral("计算结果"));
-    field->setReadOnly(true);
-    field->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    forms::setHeadingFont(field);
-    forms::place(field, kResultPlace);
-    return field;
 }
 
 } // namespace
 
 BearingPanel::BearingPanel(const PanelContext &context)
     : controls(context.surface, bearingTables(), context.voice), name(controls.fields.field(Name)),
-      result(makeResultField(context.surface)), workOut(controls.button(u"Command_Bearing_WorkOut"))
+      result(controls.built(kResult)), workOut(controls.built(kWorkOutButton))
 {
 }
 
@@ -80,11 +65,7 @@ void BearingPanel::bind()
 
 void BearingPanel::WorkOutBearing()
 {
-    const Outcome outcome = 人品计算::WorkOutBearing(name->text());
-    for (const auto &write : outcome.writes) // the result field's only
-        result->setPlainText(write.second);
-    if (!outcome.message.isEmpty())
-        forms::MsgBox(controls.surface(), outcome.message);
+    controls.show(人品计算::WorkOutBearing(name->text()));
 }
 
 } // namespace 人品计算

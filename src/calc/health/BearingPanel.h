@@ -1,10 +1,8 @@
 #pragma once
-// The character score panel: its tables, given to the panel kit, the
-// several-line result field, and its one procedure.
+// The character score panel: its tables, given to the panel kit, and its one
+// procedure.
 #include "calc/CalculatorPanel.h"
 #include "calc/PanelTables.h"
-
-class QPlainTextEdit;
 
 namespace 人品计算 {
 

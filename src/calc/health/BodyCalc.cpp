@@ -93,7 +93,7 @@ BodyOutcome WorkOutBody(const Texts &texts)
         return message;
     const double h = read(texts, Height) / 100;
     const double w = read(texts, Weight);
-    const QString bmi = numtext::toText(自定义方法::Round2(w / (h * h)));
+    const QString bmi = numtext::toText(numtext::round2(w / (h * h)));
     const QString lower = numtext::toText(numtext::roundHalfEven(h * h * 18.5));
     const QString upper = numtext::toText(numtext::roundHalfEven(h * h * 24));
 

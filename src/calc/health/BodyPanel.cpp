@@ -2,8 +2,8 @@
 
 #include "forms/MessageBox.h"
 
+#include <QPlainTextEdit>
 #include <QTextBlock>
-#include <QTextEdit>
 #include <algorithm>
 
 namespace 身体质量指数计算 {
@@ -29,17 +29,15 @@ constexpr LabelRow kLabels[] = {
 };
 
 // The sex is shown and reset but takes no part in the computation.
-constexpr OptionRow kOptions[] = {
-    {u"Option_Body_性别(0)", u"男", u"请选择您的性别", {1920, 600, 975, 255}, true},
-    {u"Option_Body_性别(1)", u"女", u"", {2910, 600, 915, 255}},
-};
+constexpr OptionRow kMale{u"Option_Body_性别(0)", u"男", u"请选择您的性别", {1920, 600, 975, 255}, true};
+constexpr OptionRow kFemale{u"Option_Body_性别(1)", u"女", u"", {2910, 600, 915, 255}};
+constexpr const OptionRow *kOptions[] = {&kMale, &kFemale};
 
 constexpr ButtonText kStartAgain{u"重新计算", u"重置所有用户输入数据"};
 
-constexpr ButtonRow kButtons[] = {
-    {u"Command_Body_WorkOut", kWorkOut, {5130, 1470, 1200, 375}},
-    {u"Command_Body_Reset", kStartAgain, {6435, 1470, 1200, 375}},
-};
+constexpr ButtonRow kWorkOutButton{u"Command_Body_WorkOut", kWorkOut, {5130, 1470, 1200, 375}};
+constexpr ButtonRow kResetButton{u"Command_Body_Reset", kStartAgain, {6435, 1470, 1200, 375}};
+constexpr const ButtonRow *kButtons[] = {&kWorkOutButton, &kResetButton};
 
 // Line_Car_Split2(1) belongs to the car panel's line array but stands here.
 constexpr LineRow kLines[] = {
@@ -47,7 +45,8 @@ constexpr LineRow kLines[] = {
     {u"Line_Car_Split2", 1, 30, 8730, 2025, kLineColor, LineStyle::Solid},
 };
 
-constexpr forms::TwipsRect kReportPlace{480, 2640, 7335, 4035};
+constexpr ResultRow kReport{kNoField, u"RichTextBox_Body_计算结果", u"计算结果", {480, 2640, 7335, 4035}};
+constexpr const ResultRow *kResults[] = {&kReport};
 
 Tables bodyTables()
 {
@@ -59,24 +58,8 @@ Tables bodyTables()
         .buttons = kButtons,
         .options = kOptions,
         .lines = kLines,
+        .results = kResults,
     };
-}
-
-// Read-only, but its text can be walked and selected with the keyboard, so a
-// screen reader can read the report.
-QTextEdit *makeReportView(QWidget *surface)
-{
-    auto *view = new QTextEdit(surface);
-    view->setObjectName(QStringLiteral("RichTextBox_Body_计算结果"));
-    view->setAccessibleName(QStringLiteral("计算结果"));
-    view->setReadOnly(true);
-    view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // In points, as its text's attributes are told to assistive technology.
-    QFont font = view->font();
-    font.setPointSize(9);
-    view->setFont(font);
-    forms::place(view, kReportPlace);
-    return view;
 }
 
 // The report counts a line break (CR LF) as two characters, the view as one.
@@ -89,7 +72,7 @@ int viewPosition(const QString &report, qsizetype position)
 // it through its line's own character format: that is the format Qt gives
 // assistive technology for the break at the end of a line (Qt then fails to
 // lay the first line out again unless told).
-void setBold(QTextEdit *view, int start, int end, bool bold)
+void setBold(QPlainTextEdit *view, int start, int end, bool bold)
 {
     QTextCharFormat format;
     format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
@@ -121,9 +104,9 @@ FieldRules bodyFieldRules()
 }
 
 BodyPanel::BodyPanel(const PanelContext &context)
-    : controls(context.surface, bodyTables(), context.voice), male(controls.option(u"Option_Body_性别(0)")),
-      female(controls.option(u"Option_Body_性别(1)")), report(makeReportView(context.surface)),
-      workOut(controls.button(u"Command_Body_WorkOut")), reset(controls.button(u"Command_Body_Reset"))
+    : controls(context.surface, bodyTables(), context.voice), male(controls.built(kMale)),
+      female(controls.built(kFemale)), report(controls.built(kReport)), workOut(controls.built(kWorkOutButton)),
+      reset(controls.built(kResetButton))
 {
 }
 

@@ -1,11 +1,10 @@
 #pragma once
-// The body mass index panel: its tables, given to the panel kit, the report
-// view, and its procedures, bound to the body mass index logic.
+// The body mass index panel: its tables, given to the panel kit, and its
+// procedures, bound to the body mass index logic; the report shows two
+// passages bold.
 #include "calc/CalculatorPanel.h"
 #include "calc/PanelTables.h"
 #include "calc/health/BodyCalc.h"
-
-class QTextEdit;
 
 namespace 身体质量指数计算 {
 
@@ -22,14 +21,14 @@ public:
     panel::Panel controls;
     FieldArray &fields = controls.fields; // Text_Body_Value
     QRadioButton *const male, *const female; // Option_Body_性别
-    QTextEdit *const report;              // RichTextBox_Body_计算结果
+    QPlainTextEdit *const report;         // RichTextBox_Body_计算结果
     QPushButton *const workOut, *const reset;
 
     void WorkOutBody();
     void ResetInputs();
 
 private:
-    void showReport(const Report &report);
+    void showReport(const Report &shown);
 };
 
 } // namespace 身体质量指数计算

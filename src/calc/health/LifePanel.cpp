@@ -44,10 +44,9 @@ constexpr LabelRow kPanelLabels[] = {
     {4, u"说明：此页应用仅供参考", {5955, 5700, 1980, 180}, Font::Plain, kGrey, Qt::AlignLeft, u"Label_Bearing_Tips"},
 };
 
-constexpr ButtonRow kButtons[] = {
-    {u"Command_Life_LastPage", {u"上一页", {}}, {4200, 6450, 1725, 525}},
-    {u"Command_Life_NextPage", {kNextCaption, {}}, {6210, 6450, 1725, 525}},
-};
+constexpr ButtonRow kLastPageButton{u"Command_Life_LastPage", {u"上一页", {}}, {4200, 6450, 1725, 525}};
+constexpr ButtonRow kNextPageButton{u"Command_Life_NextPage", {kNextCaption, {}}, {6210, 6450, 1725, 525}};
+constexpr const ButtonRow *kButtons[] = {&kLastPageButton, &kNextPageButton};
 
 // The dotted line has no colour of its own: window text black.
 constexpr LineRow kLines[] = {
@@ -69,17 +68,17 @@ constexpr LabelRow kPersonalLabels[] = {
 
 // The load step fills both lists. "年" and "月" follow their lists and name
 // them for assistive technology.
-constexpr ListRow kBirthLists[] = {
-    // name, caption (label, text, left, width, top), tool tip, items, place and size, accessible name
-    {u"Combo_Life_出生年月_年", {YearUnitTip, u"年", 3780, 180, 990}, {}, {}, {2610, 930, 1185, 300}, u"出生年份"},
-    {u"Combo_Life_出生年月_月", {MonthUnitTip, u"月", 4860, 180, 990}, {}, {}, {3990, 930, 855, 300}, u"出生月份"},
-};
+// name, caption (label, text, left, width, top), tool tip, items, place and size, accessible name
+constexpr ListRow kYearList{u"Combo_Life_出生年月_年", {YearUnitTip, u"年", 3780, 180, 990}, {}, {},
+                            {2610, 930, 1185, 300}, u"出生年份"};
+constexpr ListRow kMonthList{u"Combo_Life_出生年月_月", {MonthUnitTip, u"月", 4860, 180, 990}, {}, {},
+                             {3990, 930, 855, 300}, u"出生月份"};
+constexpr const ListRow *kBirthLists[] = {&kYearList, &kMonthList};
 
-constexpr OptionRow kSexOptions[] = {
-    // name, caption, tool tip, place and size, selected
-    {u"Option_Life_性别选择(0)", u"男性", {}, {2610, 420, 1300, 285}, true},
-    {u"Option_Life_性别选择(1)", u"女性", {}, {3960, 420, 1300, 285}},
-};
+// name, caption, tool tip, place and size, selected
+constexpr OptionRow kMan{u"Option_Life_性别选择(0)", u"男性", {}, {2610, 420, 1300, 285}, true};
+constexpr OptionRow kWoman{u"Option_Life_性别选择(1)", u"女性", {}, {3960, 420, 1300, 285}};
+constexpr const OptionRow *kSexOptions[] = {&kMan, &kWoman};
 
 Tables panelTables()
 {
@@ -108,6 +107,15 @@ void fillBack(QWidget *w)
     palette.setColor(w->backgroundRole(), forms::bgr(kBackColor));
     w->setPalette(palette);
     w->setAutoFillBackground(true);
+}
+
+// Stopped at start; a tick a second while a result is live.
+QTimer *makeTimerLife(QWidget *surface)
+{
+    auto *timer = new QTimer(surface);
+    timer->setObjectName(QStringLiteral("Timer_Life"));
+    timer->setInterval(1000);
+    return timer;
 }
 
 // Page 0 shows at start.
@@ -143,10 +151,9 @@ LifePanel::LifePanel(const PanelContext &context)
     : pages(makePages(context.surface)), questions(makeQuestions(pages)),
       personal(pages[kPersonalPage], personalTables(), context.voice),
       controls(context.surface, panelTables(), context.voice),
-      yearList(personal.list(u"Combo_Life_出生年月_年")), monthList(personal.list(u"Combo_Life_出生年月_月")),
-      man(personal.option(u"Option_Life_性别选择(0)")), woman(personal.option(u"Option_Life_性别选择(1)")),
-      lastPage(controls.button(u"Command_Life_LastPage")), nextPage(controls.button(u"Command_Life_NextPage")),
-      timerLife(context.timerLife)
+      yearList(personal.built(kYearList)), monthList(personal.built(kMonthList)), man(personal.built(kMan)),
+      woman(personal.built(kWoman)), lastPage(controls.built(kLastPageButton)),
+      nextPage(controls.built(kNextPageButton)), timerLife(*makeTimerLife(context.surface))
 {
     setResultShown(false);
     lastPage->setEnabled(false);

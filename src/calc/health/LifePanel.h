@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <array>
 
+class QTimer;
+
 namespace 寿命计算 {
 
 constexpr int kPageCount = 5;
@@ -30,7 +32,7 @@ public:
     forms::DropDownList *const monthList;                    // Combo_Life_出生年月_月
     QRadioButton *const man, *const woman;                   // Option_Life_性别选择
     QPushButton *const lastPage, *const nextPage;
-    QTimer &timerLife;
+    QTimer &timerLife;                                       // Timer_Life
 
     // The expected age at death, set by "完成" and read by every tick.
     double LifeExpectancy = 0;

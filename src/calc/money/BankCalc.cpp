@@ -90,7 +90,7 @@ void BankCurrentInterest(Run &run, const Choices &choices)
     const Num days = dayNumber(choices.end, currentYear) - dayNumber(choices.start, currentYear);
     if (days > 365 || days <= 0)
         return run.say(QStringLiteral("活期计算器仅计算一年以内的利息！"));
-    writeFixed(run, Interest, calc::round2(run.read(Amount) * dailyRate * days));
+    writeFixed(run, Interest, numtext::round2((run.read(Amount) * dailyRate * days).value()));
     run.write(Total, run.read(Amount) + run.read(Interest));
 }
 
@@ -157,10 +157,9 @@ double TermYears(QStringView text)
 
 Outcome WorkOutBank(const Texts &texts, const Choices &choices)
 {
-    Run run(texts);
     // A term list always shows a term above zero: the monthly interest never
     // divides by zero.
-    return calc::trapped(run, [&choices](Run &run) {
+    return calc::trapped(texts, [&choices](Run &run) {
         if (ValidateBank(run, choices))
             runKind(run, choices);
     }, {.divisionByZero = {}, .keepWrites = false});

@@ -32,18 +32,21 @@ constexpr int kTermFieldLength = 2;
 // The term list is filled per kind, the dates at start-up. The date lists
 // and the term list share the second row's caption, so each carries a name of
 // its own.
-constexpr ListRow kLists[] = {
-    // name, caption (label, text, left, width, top), tool tip, items, place and size, name without a caption
-    {u"Combo_Bank_存款种类", {1, u"存款种类：", 405, 0, 615}, u"存款种类", kKindItems, {1905, 570, 1935, 300}},
-    {u"Combo_Bank_期限种类", {}, {}, {}, {1905, 1020, 1935, 300}, u"期限种类"},
-    {u"Combo_Bank_约定转存", {16, u"转存期限种类：", 225, 1680, 1920}, {}, kRolloverItems, {1890, 1860, 1935, 300}},
-    {u"Combo_Bank_起存日期_年", {}, u"年", {}, {1905, 1020, 735, 300}, u"起存日期年"},
-    {u"Combo_Bank_起存日期_月", {}, u"月", {}, {2655, 1020, 585, 300}, u"起存日期月"},
-    {u"Combo_Bank_起存日期_日", {}, u"日", {}, {3225, 1020, 585, 300}, u"起存日期日"},
-    {u"Combo_Bank_结束日期_年", {}, u"年", {}, {5745, 990, 735, 300}, u"结束日期年"},
-    {u"Combo_Bank_结束日期_月", {}, u"月", {}, {6480, 990, 585, 300}, u"结束日期月"},
-    {u"Combo_Bank_结束日期_日", {}, u"日", {}, {7065, 990, 585, 300}, u"结束日期日"},
-};
+// name, caption (label, text, left, width, top), tool tip, items, place and size, name without a caption
+constexpr ListRow kKindList{u"Combo_Bank_存款种类", {1, u"存款种类：", 405, 0, 615}, u"存款种类", kKindItems,
+                            {1905, 570, 1935, 300}};
+constexpr ListRow kTermList{u"Combo_Bank_期限种类", {}, {}, {}, {1905, 1020, 1935, 300}, u"期限种类"};
+constexpr ListRow kRolloverList{u"Combo_Bank_约定转存", {16, u"转存期限种类：", 225, 1680, 1920}, {}, kRolloverItems,
+                                {1890, 1860, 1935, 300}};
+constexpr ListRow kStartYearList{u"Combo_Bank_起存日期_年", {}, u"年", {}, {1905, 1020, 735, 300}, u"起存日期年"};
+constexpr ListRow kStartMonthList{u"Combo_Bank_起存日期_月", {}, u"月", {}, {2655, 1020, 585, 300}, u"起存日期月"};
+constexpr ListRow kStartDayList{u"Combo_Bank_起存日期_日", {}, u"日", {}, {3225, 1020, 585, 300}, u"起存日期日"};
+constexpr ListRow kEndYearList{u"Combo_Bank_结束日期_年", {}, u"年", {}, {5745, 990, 735, 300}, u"结束日期年"};
+constexpr ListRow kEndMonthList{u"Combo_Bank_结束日期_月", {}, u"月", {}, {6480, 990, 585, 300}, u"结束日期月"};
+constexpr ListRow kEndDayList{u"Combo_Bank_结束日期_日", {}, u"日", {}, {7065, 990, 585, 300}, u"结束日期日"};
+constexpr const ListRow *kLists[] = {&kKindList,      &kTermList,       &kRolloverList,
+                                     &kStartYearList, &kStartMonthList, &kStartDayList,
+                                     &kEndYearList,   &kEndMonthList,   &kEndDayList};
 
 constexpr int kRowCaption = 4; // its text follows the kind
 constexpr int kEndDateCaption = 5;
@@ -56,24 +59,19 @@ constexpr LabelRow kLabels[] = {
     {15, u"利率输入选择：", {225, 1500, 1680, 0}, Font::Plain, kLabelColor, Qt::AlignRight},
 };
 
-constexpr OptionRow kOptions[] = {
-    {u"Option_Bank_利率自动修改", u"自动", {}, {1905, 1455, 675, 285}, true},
-    {u"Option_Bank_利率手动修改", u"手动", {}, {3165, 1455, 675, 285}},
-};
+constexpr OptionRow kAutomaticRate{u"Option_Bank_利率自动修改", u"自动", {}, {1905, 1455, 675, 285}, true};
+constexpr OptionRow kManualRate{u"Option_Bank_利率手动修改", u"手动", {}, {3165, 1455, 675, 285}};
+constexpr const OptionRow *kOptions[] = {&kAutomaticRate, &kManualRate};
 
-constexpr ButtonRow kButtons[] = {
-    {u"Command_Bank_WorkOut", kWorkOut, {3840, 2460, 1200, 375}},
-    {u"Command_Bank_Reset", kReset, {5145, 2460, 1200, 375}},
-    {u"Command_Bank_Zero", kZero, {6450, 2460, 1200, 375}},
-};
+// 计算, 重置↑ and 归零↓ (name, left), and their top.
+constexpr TrioRow kTrio{{u"Command_Bank_WorkOut", 3840}, {u"Command_Bank_Reset", 5145},
+                        {u"Command_Bank_Zero", 6450}, 2460};
 
 // The dotted line has no colour of its own: window text black.
 constexpr LineRow kLines[] = {
     {u"Line_Bank_Split1", 0, 0, 8760, 390, kBlack, LineStyle::Dotted},
     {u"Line_Bank_Split2", 2, 0, 8580, 3015, kLineColor, LineStyle::Solid},
 };
-
-constexpr QStringView kAutomatic = u"自动";
 
 Tables bankTables()
 {
@@ -83,9 +81,9 @@ Tables bankTables()
         .fields = kFields,
         .labels = kLabels,
         .lists = kLists,
-        .buttons = kButtons,
         .options = kOptions,
         .lines = kLines,
+        .trio = &kTrio,
     };
 }
 
@@ -134,14 +132,12 @@ FieldRules bankFieldRules()
 }
 
 BankPanel::BankPanel(const PanelContext &context)
-    : controls(context.surface, bankTables(), context.voice), kindList(controls.list(u"Combo_Bank_存款种类")),
-      termList(controls.list(u"Combo_Bank_期限种类")), rolloverList(controls.list(u"Combo_Bank_约定转存")),
-      startYear(controls.list(u"Combo_Bank_起存日期_年")), startMonth(controls.list(u"Combo_Bank_起存日期_月")),
-      startDay(controls.list(u"Combo_Bank_起存日期_日")), endYear(controls.list(u"Combo_Bank_结束日期_年")),
-      endMonth(controls.list(u"Combo_Bank_结束日期_月")), endDay(controls.list(u"Combo_Bank_结束日期_日")),
-      automaticRate(controls.option(u"Option_Bank_利率自动修改")),
-      manualRate(controls.option(u"Option_Bank_利率手动修改")), workOut(controls.button(u"Command_Bank_WorkOut")),
-      reset(controls.button(u"Command_Bank_Reset")), zero(controls.button(u"Command_Bank_Zero")),
+    : controls(context.surface, bankTables(), context.voice), kindList(controls.built(kKindList)),
+      termList(controls.built(kTermList)), rolloverList(controls.built(kRolloverList)),
+      startYear(controls.built(kStartYearList)), startMonth(controls.built(kStartMonthList)),
+      startDay(controls.built(kStartDayList)), endYear(controls.built(kEndYearList)),
+      endMonth(controls.built(kEndMonthList)), endDay(controls.built(kEndDayList)),
+      automaticRate(controls.built(kAutomaticRate)), manualRate(controls.built(kManualRate)),
       dateControls_{startYear, startMonth, startDay, controls.label(kEndDateCaption), endYear, endMonth, endDay},
       termFields_{fields.field(Years), fields.field(Months), fields.field(Days)},
       monthlyRow_{controls.label(13), fields.field(MonthlyInterest), controls.label(14)},
@@ -162,11 +158,9 @@ void BankPanel::bind()
     bindFieldArray(fields);
     for (int index : {Years, Months, Days})
         fields.field(index)->onLostFocus = [this] { ApplyBankTermRate(); };
-    QObject::connect(workOut, &QPushButton::clicked, [this] { WorkOutBank(); });
-    QObject::connect(reset, &QPushButton::clicked, [this] { ResetInputs(); });
-    QObject::connect(zero, &QPushButton::clicked, [this] { ZeroOutputs(); });
-    QObject::connect(automaticRate, &QRadioButton::clicked, [this] { SetBankRateMode(kAutomatic.toString()); });
-    QObject::connect(manualRate, &QRadioButton::clicked, [this] { SetBankRateMode(QStringLiteral("手动")); });
+    controls.bindTrio([this] { WorkOutBank(); }, [this] { ResetInputs(); });
+    QObject::connect(automaticRate, &QRadioButton::clicked, [this] { SetBankRateMode(RateMode::Automatic); });
+    QObject::connect(manualRate, &QRadioButton::clicked, [this] { SetBankRateMode(RateMode::Manual); });
     kindList->onClick = [this] { ApplyBankKind(); };
     termList->onClick = [this] { ApplyBankTerm(); };
     rolloverList->onClick = [this] { ApplyBankRollover(); };
@@ -179,13 +173,13 @@ void BankPanel::bind()
 void BankPanel::InitBankPanel()
 {
     kindList->setListIndex(Current);
-    TodayParts = forms::Now().toString(QStringLiteral("yyyy|MM|dd")).split(u'|');
+    todayParts_ = forms::Now().toString(QStringLiteral("yyyy|MM|dd")).split(u'|');
     fillYears(startYear);
     fillMonths(startMonth);
     fillYears(endYear);
     fillMonths(endMonth);
     rolloverList->setListIndex(0);
-    DaySelectCount = -1;
+    daySelectCount_ = -1;
     startMonth->onClick();
     endMonth->onClick();
 }
@@ -193,7 +187,7 @@ void BankPanel::InitBankPanel()
 // The current year, then the one before it; the current year selected.
 void BankPanel::fillYears(DropDownList *list)
 {
-    const QString year = TodayParts.value(0);
+    const QString year = todayParts_.value(0);
     list->refill({year, QString::number(year.toInt() - 1)});
     list->setListIndex(0);
 }
@@ -202,7 +196,7 @@ void BankPanel::fillYears(DropDownList *list)
 void BankPanel::fillMonths(DropDownList *list)
 {
     list->refill(numberTexts(12));
-    list->setListIndex(TodayParts.value(1).toInt() - 1);
+    list->setListIndex(todayParts_.value(1).toInt() - 1);
 }
 
 void BankPanel::ApplyBankKind()
@@ -254,17 +248,17 @@ void BankPanel::FillBankDays(DropDownList *yearList, DropDownList *monthList, Dr
 {
     dayList->refill(
         numberTexts(DaysInMonth(WholeNumberOf(yearList->currentText()), WholeNumberOf(monthList->currentText()))));
-    if (DaySelectCount > 2)
+    if (daySelectCount_ > 2)
         return;
-    const int today = TodayParts.value(2).toInt() - 1;
+    const int today = todayParts_.value(2).toInt() - 1;
     selectIfThere(startDay, today);
     selectIfThere(endDay, today);
-    ++DaySelectCount;
+    ++daySelectCount_;
 }
 
-void BankPanel::SetBankRateMode(const QString &mode)
+void BankPanel::SetBankRateMode(RateMode mode)
 {
-    const bool automatic = mode == kAutomatic;
+    const bool automatic = mode == RateMode::Automatic;
     for (int index : {Rate, RolloverRate}) {
         fields.field(index)->setLocked(automatic);
         forms::setTextColor(fields.field(index), automatic ? kGrey : kBlack);
@@ -286,7 +280,7 @@ void BankPanel::WorkOutBank()
         .rollover = rolloverList->currentText(),
         .start = {startYear->currentText(), startMonth->currentText(), startDay->currentText()},
         .end = {endYear->currentText(), endMonth->currentText(), endDay->currentText()},
-        .currentYear = TodayParts.value(0),
+        .currentYear = todayParts_.value(0),
     };
     controls.show(银行利息计算::WorkOutBank(controls.texts(), choices));
 }
@@ -297,11 +291,6 @@ void BankPanel::ResetInputs()
 {
     kindList->setListIndex(Current);
     fields.ResetInputs();
-}
-
-void BankPanel::ZeroOutputs()
-{
-    fields.ZeroOutputs();
 }
 
 } // namespace 银行利息计算

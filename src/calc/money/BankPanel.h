@@ -13,6 +13,10 @@ namespace 银行利息计算 {
 // and reset (the deposit-kind list is the panel's own to reset).
 FieldRules bankFieldRules();
 
+// Option_Bank_利率自动修改 and Option_Bank_利率手动修改: whether the rate fields
+// are the panel's to write or the user's to type.
+enum class RateMode { Automatic, Manual };
+
 class BankPanel : public CalculatorPanel {
 public:
     explicit BankPanel(const PanelContext &context);
@@ -28,13 +32,12 @@ public:
     forms::DropDownList *const startYear, *const startMonth, *const startDay;
     forms::DropDownList *const endYear, *const endMonth, *const endDay;
     QRadioButton *const automaticRate, *const manualRate;
-    QPushButton *const workOut, *const reset, *const zero;
 
     // Year, month and day ("2010", "08", "05") of the day the panel started;
     // kept for the whole run.
-    QStringList TodayParts;
+    const QStringList &TodayParts() const { return todayParts_; }
     // How many day-list refills have selected today's day; from 3 on, none does.
-    int DaySelectCount = 0;
+    int DaySelectCount() const { return daySelectCount_; }
 
     void InitBankPanel();
     void ApplyBankKind();
@@ -42,11 +45,10 @@ public:
     void ApplyBankRollover();
     void FillBankDays(forms::DropDownList *yearList, forms::DropDownList *monthList,
                       forms::DropDownList *dayList);
-    void SetBankRateMode(const QString &mode);
+    void SetBankRateMode(RateMode mode);
     void ApplyBankTermRate();
-    void WorkOutBank();
-    void ResetInputs();
-    void ZeroOutputs();
+    void WorkOutBank(); // 计算; 归零↓ is the field array's ZeroOutputs
+    void ResetInputs(); // 重置↑
 
 private:
     void fillYears(forms::DropDownList *list);
@@ -55,6 +57,8 @@ private:
 
     // The controls that show and hide together with a kind.
     const QList<QWidget *> dateControls_, termFields_, monthlyRow_, rolloverRow_;
+    QStringList todayParts_;
+    int daySelectCount_ = 0;
 };
 
 } // namespace 银行利息计算

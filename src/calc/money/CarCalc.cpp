@@ -1,5 +1,7 @@
 #include "calc/money/CarCalc.h"
 
+#include "calc/NumberText.h"
+
 #include <iterator>
 
 namespace 购车计算 {
@@ -7,7 +9,7 @@ namespace {
 
 using calc::Num;
 using calc::Run;
-using calc::round2;
+using numtext::round2;
 
 // The first cost item, in index order, whose text is not a number: named in
 // the message, and nothing is written. A number too large to add up is no
@@ -28,19 +30,19 @@ bool allItemsNumeric(Run &run)
 // 100000 in the fees as in the total.
 void WorkOutSurcharge(Run &run)
 {
-    run.write(Surcharge, round2(run.number(Price) / 11.7));
+    run.write(Surcharge, round2((run.number(Price) / 11.7).value()));
 }
 
 // Field 4 = price × 0.9 ÷ 100 + 175, rounded.
 void WorkOutVehicleDamage(Run &run)
 {
-    run.write(VehicleDamage, round2(run.number(Price) * 0.9 / 100 + 175));
+    run.write(VehicleDamage, round2((run.number(Price) * 0.9 / 100 + 175).value()));
 }
 
 // Field 5 = (field 3 + field 4) × 0.2, rounded, from the field 4 just written.
 void WorkOutNonDeductible(Run &run)
 {
-    run.write(NonDeductible, round2((run.number(Liability) + run.number(VehicleDamage)) * 0.2));
+    run.write(NonDeductible, round2(((run.number(Liability) + run.number(VehicleDamage)) * 0.2).value()));
 }
 
 // Field 0 = field 1 + field 2 + … + field 20, rounded: the price is part of it.
@@ -49,7 +51,7 @@ void WorkOutTotal(Run &run)
     Num total = 0;
     for (int field = kFirstItem; field <= kLastItem; ++field)
         total = total + run.number(field);
-    run.write(Total, round2(total));
+    run.write(Total, round2(total.value()));
 }
 
 // The premium table's column of each cover, in the order of Cover.
@@ -66,8 +68,7 @@ QString PremiumText(Cover cover, int item)
 
 Outcome WorkOutCar(const Texts &texts)
 {
-    Run run(texts);
-    return calc::trapped(run, [](Run &run) {
+    return calc::trapped(texts, [](Run &run) {
         if (!allItemsNumeric(run))
             return;
         WorkOutSurcharge(run);

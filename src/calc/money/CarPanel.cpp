@@ -50,23 +50,23 @@ constexpr auto kLimits = [] {
 constexpr QStringView kLimitToolTip = u"赔偿限额";
 
 // The lists have no captions of their own: each is named after its insurance.
-constexpr ListRow kLists[] = {
-    // name, caption, tool tip, items, place and size, accessible name
-    {u"Combo_Car_第三者责任险", {}, kLimitToolTip, kLimits, {2565, 1410, 1300, 300}, u"第三者责任险赔偿限额"},
-    {u"Combo_Car_全车盗抢险", {}, kLimitToolTip, kLimits, {2565, 2670, 1300, 300}, u"全车盗抢险赔偿限额"},
-    {u"Combo_Car_玻璃单独破碎险", {}, kLimitToolTip, kLimits, {2565, 3090, 1300, 300}, u"玻璃单独破碎险赔偿限额"},
-};
+// name, caption, tool tip, items, place and size, accessible name
+constexpr ListRow kLiabilityList{u"Combo_Car_第三者责任险", {}, kLimitToolTip, kLimits, {2565, 1410, 1300, 300},
+                                 u"第三者责任险赔偿限额"};
+constexpr ListRow kTheftList{u"Combo_Car_全车盗抢险", {}, kLimitToolTip, kLimits, {2565, 2670, 1300, 300},
+                             u"全车盗抢险赔偿限额"};
+constexpr ListRow kGlassList{u"Combo_Car_玻璃单独破碎险", {}, kLimitToolTip, kLimits, {2565, 3090, 1300, 300},
+                             u"玻璃单独破碎险赔偿限额"};
+constexpr const ListRow *kLists[] = {&kLiabilityList, &kTheftList, &kGlassList};
 
 constexpr LabelRow kHeadings[] = {
     {0, u"计算公式 - 购车计算", {180, 120, 0, 255}, Font::Heading},
     {41, u"计算结果", {180, 5490, 0, 255}, Font::Heading},
 };
 
-constexpr ButtonRow kButtons[] = {
-    {u"Command_Car_WorkOut", kWorkOut, {3870, 4785, 1200, 375}},
-    {u"Command_Car_Reset", kReset, {5175, 4785, 1200, 375}},
-    {u"Command_Car_Zero", kZero, {6480, 4785, 1200, 375}},
-};
+// 计算, 重置↑ and 归零↓ (name, left), and their top.
+constexpr TrioRow kTrio{{u"Command_Car_WorkOut", 3870}, {u"Command_Car_Reset", 5175}, {u"Command_Car_Zero", 6480},
+                        4785};
 
 // The dotted line has no colour of its own: window text black.
 constexpr LineRow kLines[] = {
@@ -83,8 +83,8 @@ Tables carTables()
         .fields = kFields,
         .labels = kHeadings,
         .lists = kLists,
-        .buttons = kButtons,
         .lines = kLines,
+        .trio = &kTrio,
     };
 }
 
@@ -111,19 +111,15 @@ FieldRules carFieldRules()
 }
 
 CarPanel::CarPanel(const PanelContext &context)
-    : controls(context.surface, carTables(), context.voice),
-      liabilityList(controls.list(u"Combo_Car_第三者责任险")), theftList(controls.list(u"Combo_Car_全车盗抢险")),
-      glassList(controls.list(u"Combo_Car_玻璃单独破碎险")), workOut(controls.button(u"Command_Car_WorkOut")),
-      reset(controls.button(u"Command_Car_Reset")), zero(controls.button(u"Command_Car_Zero"))
+    : controls(context.surface, carTables(), context.voice), liabilityList(controls.built(kLiabilityList)),
+      theftList(controls.built(kTheftList)), glassList(controls.built(kGlassList))
 {
 }
 
 void CarPanel::bind()
 {
     bindFieldArray(fields);
-    QObject::connect(workOut, &QPushButton::clicked, [this] { WorkOutCar(); });
-    QObject::connect(reset, &QPushButton::clicked, [this] { ResetInputs(); });
-    QObject::connect(zero, &QPushButton::clicked, [this] { ZeroOutputs(); });
+    controls.bindTrio([this] { WorkOutCar(); });
     liabilityList->onClick = [this] { SetLiabilityPremium(); };
     theftList->onClick = [this] { SetTheftPremium(); };
     glassList->onClick = [this] { SetGlassPremium(); };
@@ -162,16 +158,6 @@ void CarPanel::SetGlassPremium()
 void CarPanel::WorkOutCar()
 {
     controls.show(购车计算::WorkOutCar(controls.texts()));
-}
-
-void CarPanel::ResetInputs()
-{
-    fields.ResetInputs();
-}
-
-void CarPanel::ZeroOutputs()
-{
-    fields.ZeroOutputs();
 }
 
 } // namespace 购车计算

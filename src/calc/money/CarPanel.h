@@ -23,15 +23,12 @@ public:
     forms::DropDownList *const liabilityList;          // Combo_Car_第三者责任险
     forms::DropDownList *const theftList;              // Combo_Car_全车盗抢险
     forms::DropDownList *const glassList;              // Combo_Car_玻璃单独破碎险
-    QPushButton *const workOut, *const reset, *const zero;
 
     void InitCarPanel();
     void SetLiabilityPremium();
     void SetTheftPremium();
     void SetGlassPremium();
-    void WorkOutCar();
-    void ResetInputs();
-    void ZeroOutputs();
+    void WorkOutCar(); // 计算; 重置↑ and 归零↓ are the field array's ResetInputs and ZeroOutputs
 
 private:
     // The field ← the premium of the list's chosen limit; nothing without one.

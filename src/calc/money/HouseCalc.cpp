@@ -157,8 +157,7 @@ std::optional<HouseResults> ComputeHouseAffordability(double F, double B, double
 
 Outcome WorkOutHouse(const Texts &texts, QStringView term)
 {
-    Run run(texts);
-    return calc::trapped(run, [term](Run &run) { workOut(run, term); }, {});
+    return calc::trapped(texts, [term](Run &run) { workOut(run, term); }, {});
 }
 
 } // namespace 购房能力评估计算

@@ -33,11 +33,10 @@ constexpr QStringView kTerms[] = {u"2年(24期)",  u"3年(36期)",   u"4年(48�
                                   u"7年(84期)",  u"8年(96期)",   u"9年(108期)",  u"10年(120期)", u"15年(180期)",
                                   u"20年(240期)", u"25年(300期)", u"30年(360期)"};
 
-constexpr ListRow kLists[] = {
-    // name, caption (label, text, left, width, top), tool tip, items, place and size
-    {u"Combo_您期望偿还贷款的年限", {3, u"期望还款年限：", 405, 0, 1050}, u"您期望偿还贷款的年限", kTerms,
-     {1905, 1020, 1905, 300}},
-};
+// name, caption (label, text, left, width, top), tool tip, items, place and size
+constexpr ListRow kTermList{u"Combo_您期望偿还贷款的年限", {3, u"期望还款年限：", 405, 0, 1050}, u"您期望偿还贷款的年限",
+                            kTerms, {1905, 1020, 1905, 300}};
+constexpr const ListRow *kLists[] = {&kTermList};
 
 // Three headings of the results belong to the stock panel's label array.
 constexpr LabelRow kHeadings[] = {
@@ -47,11 +46,9 @@ constexpr LabelRow kHeadings[] = {
     {12, u"银行贷款需支付的费用", {585, 4080, 0, 0}, Font::Heading, kLabelColor, Qt::AlignLeft, u"Label_Stock_Tips"},
 };
 
-constexpr ButtonRow kButtons[] = {
-    {u"Command_House_WorkOut", kWorkOut, {3840, 1920, 1200, 375}},
-    {u"Command_House_Reset", kReset, {5152, 1920, 1200, 375}},
-    {u"Command_House_Zero", kZero, {6450, 1920, 1200, 375}},
-};
+// 计算, 重置↑ and 归零↓ (name, left), and their top.
+constexpr TrioRow kTrio{{u"Command_House_WorkOut", 3840}, {u"Command_House_Reset", 5152},
+                        {u"Command_House_Zero", 6450}, 1920};
 
 // The dotted line has no colour of its own: window text black.
 constexpr LineRow kLines[] = {
@@ -67,8 +64,8 @@ Tables houseTables()
         .fields = kFields,
         .labels = kHeadings,
         .lists = kLists,
-        .buttons = kButtons,
         .lines = kLines,
+        .trio = &kTrio,
     };
 }
 
@@ -87,18 +84,14 @@ FieldRules houseFieldRules()
 }
 
 HousePanel::HousePanel(const PanelContext &context)
-    : controls(context.surface, houseTables(), context.voice),
-      termList(controls.list(u"Combo_您期望偿还贷款的年限")), workOut(controls.button(u"Command_House_WorkOut")),
-      reset(controls.button(u"Command_House_Reset")), zero(controls.button(u"Command_House_Zero"))
+    : controls(context.surface, houseTables(), context.voice), termList(controls.built(kTermList))
 {
 }
 
 void HousePanel::bind()
 {
     bindFieldArray(fields);
-    QObject::connect(workOut, &QPushButton::clicked, [this] { WorkOutHouse(); });
-    QObject::connect(reset, &QPushButton::clicked, [this] { ResetInputs(); });
-    QObject::connect(zero, &QPushButton::clicked, [this] { ZeroOutputs(); });
+    controls.bindTrio([this] { WorkOutHouse(); });
 }
 
 void HousePanel::InitHousePanel()
@@ -109,16 +102,6 @@ void HousePanel::InitHousePanel()
 void HousePanel::WorkOutHouse()
 {
     controls.show(购房能力评估计算::WorkOutHouse(controls.texts(), termList->currentText()));
-}
-
-void HousePanel::ResetInputs()
-{
-    fields.ResetInputs();
-}
-
-void HousePanel::ZeroOutputs()
-{
-    fields.ZeroOutputs();
 }
 
 } // namespace 购房能力评估计算

@@ -20,12 +20,9 @@ public:
     panel::Panel controls;
     FieldArray &fields = controls.fields; // Text_House_Value
     forms::DropDownList *const termList;  // Combo_您期望偿还贷款的年限
-    QPushButton *const workOut, *const reset, *const zero;
 
     void InitHousePanel();
-    void WorkOutHouse();
-    void ResetInputs();
-    void ZeroOutputs();
+    void WorkOutHouse(); // 计算; 重置↑ and 归零↓ are the field array's ResetInputs and ZeroOutputs
 };
 
 } // namespace 购房能力评估计算

@@ -1,5 +1,7 @@
 #include "calc/money/StockCalc.h"
 
+#include "calc/NumberText.h"
+
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
@@ -10,7 +12,7 @@ namespace {
 
 using calc::Num;
 using calc::Run;
-using calc::round2;
+using numtext::round2;
 
 // A market fee is rate × base ÷ per: the share-count fee is charged on the
 // quantity, an amount fee on the money traded.
@@ -99,8 +101,8 @@ void StockProfitLoss(Run &run, const Schedule &market)
         run.write(TotalFees, run.read(BuyCost) + run.read(SellCost));
     if (run.wrote({TotalFees})) {
         const Num quantity = run.read(Quantity);
-        run.write(ProfitLoss, round2(quantity * run.read(SellPrice) - quantity * run.read(BuyPrice)
-                                     - run.read(TotalFees)));
+        const Num profit = quantity * run.read(SellPrice) - quantity * run.read(BuyPrice) - run.read(TotalFees);
+        run.write(ProfitLoss, round2(profit.value()));
     }
 }
 
@@ -128,7 +130,7 @@ void StockBreakEvenPrice(Run &run, const Schedule &market)
             denominator = denominator - bareFee(fee, quantity);
     }
     denominator = denominator - sellTax(quantity);
-    const Num price = round2(numerator / denominator);
+    const Num price = round2((numerator / denominator).value());
     if (price <= 0)
         return noBreakEvenPrice(run);
     run.write(SellPrice, price);
@@ -146,8 +148,7 @@ void runItem(Run &run, int item, int market)
 
 Outcome WorkOutStock(const Texts &texts, int item, int market)
 {
-    Run run(texts);
-    return calc::trapped(run, [item, market](Run &run) {
+    return calc::trapped(texts, [item, market](Run &run) {
         if (run.read(BuyPrice) == 0) // the empty text reads as 0 too
             return run.say(QStringLiteral("请填写：股票买入价格"));
         if (run.read(Quantity) < 100)

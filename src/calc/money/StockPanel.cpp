@@ -26,22 +26,21 @@ constexpr FieldRow kFields[] = {
 constexpr QStringView kItems[] = {u"计算股票投资损益", u"计算保本卖出价格"};
 constexpr QStringView kMarkets[] = {u"上海A股", u"上海B股", u"深圳A股", u"深圳B股"};
 
-constexpr ListRow kLists[] = {
-    // name, caption (label, text, left, width, top), tool tip, items, place and size
-    {u"Combo_计算项目", {1, u"计算项目：", 405, 1455, 615}, u"计算项目", kItems, {1905, 570, 1935, 300}},
-    {u"Combo_交易对象", {2, u"交易对象：", 4260, 1440, 615}, u"交易对象", kMarkets, {5745, 570, 1935, 300}},
-};
+// name, caption (label, text, left, width, top), tool tip, items, place and size
+constexpr ListRow kItemList{u"Combo_计算项目", {1, u"计算项目：", 405, 1455, 615}, u"计算项目", kItems,
+                            {1905, 570, 1935, 300}};
+constexpr ListRow kMarketList{u"Combo_交易对象", {2, u"交易对象：", 4260, 1440, 615}, u"交易对象", kMarkets,
+                              {5745, 570, 1935, 300}};
+constexpr const ListRow *kLists[] = {&kItemList, &kMarketList};
 
 constexpr LabelRow kHeadings[] = {
     {0, u"计算公式 - 股票计算", {180, 120, 2400, 255}, Font::Heading},
     {15, u"计算结果", {180, 2610, 2400, 255}, Font::Heading},
 };
 
-constexpr ButtonRow kButtons[] = {
-    {u"Command_Stock_WorkOut", kWorkOut, {3840, 1920, 1200, 375}},
-    {u"Command_Stock_Reset", kReset, {5152, 1920, 1200, 375}},
-    {u"Command_Stock_Zero", kZero, {6450, 1920, 1200, 375}},
-};
+// 计算, 重置↑ and 归零↓ (name, left), and their top.
+constexpr TrioRow kTrio{{u"Command_Stock_WorkOut", 3840}, {u"Command_Stock_Reset", 5152},
+                        {u"Command_Stock_Zero", 6450}, 1920};
 
 // The dotted line has no colour of its own: window text black.
 constexpr LineRow kLines[] = {
@@ -61,8 +60,8 @@ Tables stockTables()
         .fields = kFields,
         .labels = kHeadings,
         .lists = kLists,
-        .buttons = kButtons,
         .lines = kLines,
+        .trio = &kTrio,
     };
 }
 
@@ -72,7 +71,7 @@ FieldRules stockFieldRules()
 {
     return {
         .keyFilter = indexRange(BuyPrice, SellPrice),
-        .deleteSound = {BuyPrice, Quantity, 3, 4, SellPrice},
+        .deleteSound = {BuyPrice, Quantity, SellPrice}, // not the commission rate
         .selectAll = FieldRules::SelectAll::OnFocus,
         .zero = indexRange(BuyCost, ProfitLoss),
         .reset = {{BuyPrice, QStringLiteral("0")}, {Quantity, QStringLiteral("0")},
@@ -81,18 +80,15 @@ FieldRules stockFieldRules()
 }
 
 StockPanel::StockPanel(const PanelContext &context)
-    : controls(context.surface, stockTables(), context.voice), itemList(controls.list(u"Combo_计算项目")),
-      marketList(controls.list(u"Combo_交易对象")), workOut(controls.button(u"Command_Stock_WorkOut")),
-      reset(controls.button(u"Command_Stock_Reset")), zero(controls.button(u"Command_Stock_Zero"))
+    : controls(context.surface, stockTables(), context.voice), itemList(controls.built(kItemList)),
+      marketList(controls.built(kMarketList))
 {
 }
 
 void StockPanel::bind()
 {
     bindFieldArray(fields);
-    QObject::connect(workOut, &QPushButton::clicked, [this] { WorkOutStock(); });
-    QObject::connect(reset, &QPushButton::clicked, [this] { ResetInputs(); });
-    QObject::connect(zero, &QPushButton::clicked, [this] { ZeroOutputs(); });
+    controls.bindTrio([this] { WorkOutStock(); });
     itemList->onClick = [this] { ApplyStockItem(); };
     marketList->onClick = [this] { ApplyStockCurrency(); };
 }
@@ -122,16 +118,6 @@ void StockPanel::ApplyStockCurrency()
 void StockPanel::WorkOutStock()
 {
     controls.show(股票计算::WorkOutStock(controls.texts(), itemList->listIndex(), marketList->listIndex()));
-}
-
-void StockPanel::ResetInputs()
-{
-    fields.ResetInputs();
-}
-
-void StockPanel::ZeroOutputs()
-{
-    fields.ZeroOutputs();
 }
 
 } // namespace 股票计算

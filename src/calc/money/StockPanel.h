@@ -21,14 +21,11 @@ public:
     FieldArray &fields = controls.fields;                // Text_Stock_Value
     forms::DropDownList *const itemList;                 // Combo_计算项目
     forms::DropDownList *const marketList;               // Combo_交易对象
-    QPushButton *const workOut, *const reset, *const zero;
 
     void InitStockPanel();
     void ApplyStockItem();
     void ApplyStockCurrency();
-    void WorkOutStock();
-    void ResetInputs();
-    void ZeroOutputs();
+    void WorkOutStock(); // 计算; 重置↑ and 归零↓ are the field array's ResetInputs and ZeroOutputs
 };
 
 } // namespace 股票计算
