@@ -26,7 +26,7 @@ public:
     // Builds a pane as a child of the panel.
     using Builder = QWidget *(*)(QWidget *panel);
 
-    explicit PaneSlot(Builder build) : build_(build) {}
+    explicit PaneSlot(Builder builder) : build_(builder) {}
 
     // 1 when the pane stands in the panel (built now, before, or waiting for
     // the window's first paint), 0 when the handle names no panel or the
