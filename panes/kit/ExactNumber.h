@@ -71,6 +71,20 @@ void flipSign(QString &typed);
 // The four operations of the calculators' keys.
 enum class Operator { Add, Subtract, Multiply, Divide };
 
+// The operation a calculator's key stands for, if any (its Key names Add,
+// Subtract, Multiply and Divide).
+template <class Key>
+std::optional<Operator> operatorOf(Key key)
+{
+    switch (key) {
+    case Key::Add: return Operator::Add;
+    case Key::Subtract: return Operator::Subtract;
+    case Key::Multiply: return Operator::Multiply;
+    case Key::Divide: return Operator::Divide;
+    default: return std::nullopt;
+    }
+}
+
 extern const QString kDivideByZero; // "除数不能为零"
 extern const QString kOverflow;     // "溢出"
 
@@ -79,6 +93,24 @@ extern const QString kOverflow;     // "溢出"
 struct Failure {
     QString message;
 };
+
+// Runs change on a copy of state and keeps the copy only when nothing failed:
+// then message is cleared; else it takes the failure's and state stays as it
+// was. Whether the change was kept.
+template <class State, class Change>
+bool attempt(State &state, QString &message, Change change)
+{
+    State next = state;
+    try {
+        change(next);
+    } catch (const Failure &f) {
+        message = f.message;
+        return false;
+    }
+    state = std::move(next);
+    message.clear();
+    return true;
+}
 
 // "+", "−", "×", "÷".
 QString symbolOf(Operator op);

@@ -25,6 +25,7 @@ const char *roleName(KeyRole role)
 }
 
 constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
+constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
 
 // key                 held   pane key
 const KeyBinding kCommon[] = {
@@ -51,6 +52,17 @@ const KeyBinding kCommon[] = {
     {Qt::Key_Backspace, kNone, u"⌫"},
     {Qt::Key_Escape,    kNone, u"C"},
     {Qt::Key_Delete,    kNone, u"CE"},
+};
+
+// ± and the memory keys of the calculator panes; a pane's own binding of
+// one of these keys comes first.
+const KeyBinding kSignAndMemory[] = {
+    {Qt::Key_F9, kNone, u"±"},
+    {Qt::Key_L,  kCtrl, u"MC"},
+    {Qt::Key_R,  kCtrl, u"MR"},
+    {Qt::Key_M,  kCtrl, u"MS"},
+    {Qt::Key_P,  kCtrl, u"M+"},
+    {Qt::Key_Q,  kCtrl, u"M−"},
 };
 
 } // namespace
@@ -105,6 +117,8 @@ bool KeyPad::pressFor(const QKeyEvent &e, std::span<const KeyBinding> paneKeys)
     QString caption = captionFor(e, commonKeys());
     if (caption.isEmpty())
         caption = captionFor(e, paneKeys);
+    if (caption.isEmpty())
+        caption = captionFor(e, kSignAndMemory);
     if (!key(caption))
         return false;
     flash(caption);

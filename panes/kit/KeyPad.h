@@ -41,9 +41,10 @@ public:
     const KeyEntry *entry(const QString &caption) const;
     // Shows the key down for a moment, as when the keyboard pressed it.
     void flash(const QString &caption);
-    // The key a keyboard key stands for among the common keys and then the
-    // pane's own, if it is on this pad: shows it down and reports it pressed,
-    // as a click does. Whether it was.
+    // The key a keyboard key stands for among the common keys, then the
+    // pane's own, then ± and the memory keys (F9, Ctrl+L/R/M/P/Q for MC, MR,
+    // MS, M+, M−), if it is on this pad: shows it down and reports it
+    // pressed, as a click does. Whether it was.
     bool pressFor(const QKeyEvent &e, std::span<const KeyBinding> paneKeys);
 
 signals:

@@ -1,64 +1,17 @@
 #include "MandarinReading.h"
 
+#include "ChineseNumerals.h"
+
 #include <QRegularExpression>
-#include <algorithm>
 
 namespace panekit {
 
 namespace {
 
-const QString kDigits[] = {
-    QStringLiteral("零"), QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"), QStringLiteral("四"),
-    QStringLiteral("五"), QStringLiteral("六"), QStringLiteral("七"), QStringLiteral("八"), QStringLiteral("九"),
-};
+constexpr QStringView kDigits = u"零一二三四五六七八九";
 
-// Places inside a group of four, counted from the right.
-const QString kPlaces[] = {QString(), QStringLiteral("十"), QStringLiteral("百"), QStringLiteral("千")};
-
-// Group g of four places is worth 10^(4g): 万 for odd g, then one 亿 per two.
-QStringList groupUnit(int g)
-{
-    QStringList unit;
-    if (g % 2)
-        unit << QStringLiteral("万");
-    for (int i = 0; i < g / 2; ++i)
-        unit << QStringLiteral("亿");
-    return unit;
-}
-
-// Digits without leading zeros, or "0".
-QStringList integerSyllables(QStringView digits)
-{
-    if (digits == u"0")
-        return {kDigits[0]};
-    QStringList out;
-    bool zeroPending = false;
-    bool groupHasDigit = false;
-    const qsizetype n = digits.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const int d = digits[i].digitValue();
-        const int fromRight = int(n - 1 - i);
-        const int place = fromRight % 4, group = fromRight / 4;
-        if (d == 0) {
-            zeroPending = true;
-        } else {
-            if (zeroPending)
-                out << kDigits[0];
-            zeroPending = false;
-            groupHasDigit = true;
-            if (!(d == 1 && place == 1 && out.isEmpty())) // 十五, not 一十五, at the start
-                out << kDigits[d];
-            if (place)
-                out << kPlaces[place];
-        }
-        if (place == 0 && groupHasDigit) {
-            out << groupUnit(group);
-            zeroPending = false; // zeros closing a group are not read
-            groupHasDigit = false;
-        }
-    }
-    return out;
-}
+// Spoken: 十五 at the start; zeros closing a group are not read (十万七千).
+constexpr NumeralStyle kMandarin = {kDigits, u"十百千", true, false};
 
 QString withoutLeadingZeros(QString digits)
 {
@@ -81,17 +34,17 @@ QStringList mandarinSyllables(QStringView shown)
     QStringList out;
     if (!m.captured(1).isEmpty())
         out << QStringLiteral("负");
-    out << integerSyllables(withoutLeadingZeros(m.captured(2).remove(u',')));
+    out << wholeNumerals(withoutLeadingZeros(m.captured(2).remove(u',')), kMandarin);
     if (m.capturedLength(3)) {
         out << QStringLiteral("点");
         for (QChar c : m.capturedView(3))
-            out << kDigits[c.digitValue()];
+            out << QString(kDigits[c.digitValue()]);
     }
     if (m.capturedLength(5)) {
         out << QStringLiteral("乘") << QStringLiteral("十") << QStringLiteral("的");
         if (m.captured(4) == u"-")
             out << QStringLiteral("负");
-        out << integerSyllables(withoutLeadingZeros(m.captured(5))) << QStringLiteral("次方");
+        out << wholeNumerals(withoutLeadingZeros(m.captured(5)), kMandarin) << QStringLiteral("次方");
     }
     return out;
 }
@@ -100,8 +53,8 @@ QStringList readingSounds(QStringView shown)
 {
     QStringList files;
     for (const QString &syllable : mandarinSyllables(shown)) {
-        const auto *digit = std::find(std::begin(kDigits), std::end(kDigits), syllable);
-        files << (digit != std::end(kDigits) ? QString::number(digit - kDigits) : syllable) + QStringLiteral(".wav");
+        const qsizetype digit = syllable.size() == 1 ? kDigits.indexOf(syllable[0]) : -1;
+        files << (digit >= 0 ? QString::number(digit) : syllable) + QStringLiteral(".wav");
     }
     return files;
 }

@@ -34,19 +34,13 @@ Key digitKey(int digit)
     return Key(int(Key::Digit0) + digit);
 }
 
-// Runs a change on a copy of the state and keeps it only when nothing failed.
+// A change kept only when nothing failed (panekit::attempt); a calculation
+// it finished goes to the history.
 template <class Change>
 bool Calculator::attempt(Change change)
 {
-    State next = state_;
-    try {
-        change(next);
-    } catch (const Failure &f) {
-        message_ = f.message;
+    if (!panekit::attempt(state_, message_, change))
         return false;
-    }
-    state_ = std::move(next);
-    message_.clear();
     if (state_.done) {
         addToHistory(*state_.done);
         state_.done.reset();
@@ -57,11 +51,9 @@ bool Calculator::attempt(Change change)
 void Calculator::press(Key key)
 {
     attempt([key](State &s) {
+        if (const std::optional<Operator> op = panekit::operatorOf(key))
+            return takeOperator(s, *op);
         switch (key) {
-        case Key::Add: return takeOperator(s, Operator::Add);
-        case Key::Subtract: return takeOperator(s, Operator::Subtract);
-        case Key::Multiply: return takeOperator(s, Operator::Multiply);
-        case Key::Divide: return takeOperator(s, Operator::Divide);
         case Key::Equals: return equals(s);
         case Key::Percent: case Key::Negate: case Key::Reciprocal: case Key::Square: case Key::Root:
             return transform(s, key);

@@ -62,85 +62,46 @@ const panekit::KeyEntry kMemoryKeys[] = {
     {u"M−", u"记忆减",   code(Key::MemorySubtract), 0, 4, KeyRole::Memory},
 };
 
-constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
-constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
-
-// Keyboard keys of this pane beyond the common ones.
+// Keyboard keys of this pane beyond those of every pane (KeyPad.h).
 const panekit::KeyBinding kPaneKeys[] = {
-    {Qt::Key_F9, kNone, u"±"},
-    {Qt::Key_R,  kNone, u"1/x"},
-    {Qt::Key_Q,  kNone, u"x²"},
-    {Qt::Key_At, kNone, u"√"},
-    {Qt::Key_L,  kCtrl, u"MC"},
-    {Qt::Key_R,  kCtrl, u"MR"},
-    {Qt::Key_M,  kCtrl, u"MS"},
-    {Qt::Key_P,  kCtrl, u"M+"},
-    {Qt::Key_Q,  kCtrl, u"M−"},
+    {Qt::Key_R,  Qt::NoModifier, u"1/x"},
+    {Qt::Key_Q,  Qt::NoModifier, u"x²"},
+    {Qt::Key_At, Qt::NoModifier, u"√"},
 };
 
-constexpr int kMargin = 10;
-constexpr int kColumnGap = 10;
+// The display, top to bottom.
+enum DisplayRow { kExpressionRow, kResultRow };
+// name, accessible name, largest and smallest font pixels, height, text colour
+const panekit::LineEntry kLines[] = {
+    {u"Text_Normal_算式", u"算式", 15, 10, 24, qRgb(0x66, 0x66, 0x66)},
+    {u"Text_Normal_结果", u"结果", 34, 12, 46},
+};
+const QMargins kDisplayMargins(4, 4, 4, 2);
+
 constexpr int kHistoryWidth = 170;
 constexpr int kMemoryRowHeight = 26;
 
 } // namespace
 
 // Built in reading order: display, reading toggle, memory keys, keys, history.
-QuensterPane::QuensterPane(QWidget *panel) : QWidget(panel), voice_(panel, this)
+QuensterPane::QuensterPane(QWidget *panel)
+    : CalculatorPane(panel, QStringLiteral("Pane_Normal"), QStringLiteral("普通计算"), kPaneKeys)
 {
-    setObjectName(QStringLiteral("Pane_Normal"));
-    setAccessibleName(QStringLiteral("普通计算"));
-    setFocusPolicy(Qt::StrongFocus);
-    panekit::applyLook(this);
-
     auto *calculator = new QVBoxLayout;
-    calculator->addWidget(makeDisplay());
+    addDisplay(calculator, kLines, kDisplayMargins);
     calculator->addLayout(makeStatusRow());
-    memoryKeys_ = new panekit::KeyPad(QStringLiteral("Command_Normal_Memory"), kMemoryKeys, this);
-    memoryKeys_->setAccessibleName(QStringLiteral("记忆键"));
+    memoryKeys_ = makeKeyPad(QStringLiteral("Command_Normal_Memory"), QStringLiteral("记忆键"), kMemoryKeys);
     memoryKeys_->setFixedHeight(kMemoryRowHeight);
-    keys_ = new panekit::KeyPad(QStringLiteral("Command_Normal_Key"), kKeys, this);
-    keys_->setAccessibleName(QStringLiteral("按键"));
-    for (panekit::KeyPad *pad : {memoryKeys_, keys_}) {
-        connect(pad, &panekit::KeyPad::pressed, this, &QuensterPane::pressKey);
-        for (QPushButton *button : pad->findChildren<QPushButton *>())
-            button->installEventFilter(this);
-    }
+    panekit::KeyPad *keys = makeKeyPad(QStringLiteral("Command_Normal_Key"), QStringLiteral("按键"), kKeys);
     calculator->addWidget(memoryKeys_);
-    calculator->addWidget(keys_, 1);
-
-    auto *columns = new QHBoxLayout(this);
-    columns->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    columns->setSpacing(kColumnGap);
-    columns->addLayout(calculator, 1);
-    columns->addLayout(makeHistory());
+    calculator->addWidget(keys, 1);
+    setColumns(calculator, makeHistory());
     refresh();
-}
-
-QWidget *QuensterPane::makeDisplay()
-{
-    QFrame *box = panekit::makeDisplayBox(this);
-    box->setAccessibleName(QStringLiteral("显示"));
-    expression_ = new panekit::DisplayLine(QStringLiteral("Text_Normal_算式"), QStringLiteral("算式"), 15, 10, box);
-    result_ = new panekit::DisplayLine(QStringLiteral("Text_Normal_结果"), QStringLiteral("结果"), 34, 12, box);
-    QPalette p = expression_->palette();
-    p.setColor(QPalette::Text, QColor(0x66, 0x66, 0x66));
-    expression_->setPalette(p);
-    expression_->setFixedHeight(24);
-    result_->setFixedHeight(46);
-    for (QWidget *line : {static_cast<QWidget *>(expression_), static_cast<QWidget *>(result_)})
-        line->installEventFilter(this);
-    auto *lines = new QVBoxLayout(box);
-    lines->setContentsMargins(4, 4, 4, 2);
-    lines->setSpacing(0);
-    lines->addWidget(expression_);
-    lines->addWidget(result_);
-    return box;
 }
 
 QLayout *QuensterPane::makeStatusRow()
 {
-    reading_ = new panekit::ReadAloudToggle(QStringLiteral("Check_Normal_朗读"), voice_, this);
+    reading_ = new panekit::ReadAloudToggle(QStringLiteral("Check_Normal_朗读"), voice(), this);
     memoryMark_ = panekit::makeMark(QStringLiteral("Label_Normal_Memory"), QStringLiteral("M"), QStringLiteral("记忆"),
                                     QStringLiteral("记忆中存有数值"), this);
     auto *row = new QHBoxLayout;
@@ -158,7 +119,7 @@ QLayout *QuensterPane::makeHistory()
                                  Calculator::kHistorySize, panekit::Tape::Order::NewestFirst, this);
     history_->setFixedWidth(kHistoryWidth);
     history_->setToolTip(QStringLiteral("单击一行取回它的结果"));
-    history_->installEventFilter(this);
+    passKeysOn(history_);
     connect(history_, &panekit::Tape::picked, this, &QuensterPane::recallHistory);
     auto *column = new QVBoxLayout;
     column->addWidget(title);
@@ -166,24 +127,19 @@ QLayout *QuensterPane::makeHistory()
     return column;
 }
 
-void QuensterPane::pressKey(const QString &caption)
+void QuensterPane::press(const panekit::KeyEntry &entry)
 {
-    const panekit::KeyEntry *entry = keys_->entry(caption);
-    if (!entry)
-        entry = memoryKeys_->entry(caption);
-    if (!entry)
-        return;
-    const Key key = Key(entry->code);
+    const Key key = Key(entry.code);
     calc_.press(key);
     refresh();
     const bool readsResult = key == Key::Equals && calc_.finished();
-    reading_->sayKey(QString::fromUtf16(entry->sound) + QStringLiteral(".wav"), calc_.message(),
+    reading_->sayKey(QString::fromUtf16(entry.sound) + QStringLiteral(".wav"), calc_.message(),
                      readsResult ? calc_.valueText() : QString());
 }
 
-void QuensterPane::copyResult()
+QString QuensterPane::valueText() const
 {
-    QGuiApplication::clipboard()->setText(calc_.valueText());
+    return calc_.valueText();
 }
 
 void QuensterPane::pasteText(const QString &text)
@@ -197,13 +153,13 @@ void QuensterPane::recallHistory(int row)
     calc_.recall(row);
     refresh();
     if (reading_->isChecked())
-        voice_.say(panekit::readingSounds(calc_.valueText()));
+        voice().say(panekit::readingSounds(calc_.valueText()));
 }
 
 void QuensterPane::refresh()
 {
-    expression_->showText(calc_.expressionLine());
-    result_->showText(calc_.resultLine());
+    line(kExpressionRow)->showText(calc_.expressionLine());
+    line(kResultRow)->showText(calc_.resultLine());
     memoryMark_->setVisible(calc_.hasMemory());
     for (const char16_t *caption : {u"MC", u"MR"})
         memoryKeys_->key(QString::fromUtf16(caption))->setEnabled(calc_.hasMemory());
@@ -213,38 +169,25 @@ void QuensterPane::refresh()
     }
 }
 
+// Ctrl+V pastes a number or an expression; the rest as in every pane.
 bool QuensterPane::handleKey(const QKeyEvent &e)
 {
-    if (e.matches(QKeySequence::Copy)) {
-        copyResult();
-        return true;
-    }
     if (e.matches(QKeySequence::Paste)) {
         pasteText(QGuiApplication::clipboard()->text());
         return true;
     }
-    return keys_->pressFor(e, kPaneKeys) || memoryKeys_->pressFor(e, kPaneKeys);
+    return CalculatorPane::handleKey(e);
 }
 
-void QuensterPane::keyPressEvent(QKeyEvent *e)
-{
-    if (!handleKey(*e))
-        QWidget::keyPressEvent(e);
-}
-
-// The keys, the display lines and the history pass the calculator's keys on
-// (a key shown down would take Escape for itself), but keep what they need:
-// Space presses a key, a selection is copied, the list is moved through and
-// a line of it picked.
+// The history keeps what picks a line of it: Enter and Space.
 bool QuensterPane::eventFilter(QObject *watched, QEvent *e)
 {
-    if (e->type() != QEvent::KeyPress)
-        return false;
-    const auto &key = static_cast<const QKeyEvent &>(*e);
-    const bool picks = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space;
-    if (panekit::keepsKey(watched, key) || (watched == history_ && picks))
-        return false;
-    return handleKey(key);
+    if (watched == history_ && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<const QKeyEvent &>(*e).key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+            return false;
+    }
+    return CalculatorPane::eventFilter(watched, e);
 }
 
 } // namespace 普通计算

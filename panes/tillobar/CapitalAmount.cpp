@@ -1,5 +1,7 @@
 #include "CapitalAmount.h"
 
+#include "kit/ChineseNumerals.h"
+
 #include <algorithm>
 
 namespace 财会计算 {
@@ -11,9 +13,9 @@ namespace {
 using panekit::Number;
 
 const QString kDigits = QStringLiteral("零壹贰叁肆伍陆柒捌玖");
-// Places inside a group of four, from the right; then the groups' units.
-const QString kPlaces[] = {QString(), QStringLiteral("拾"), QStringLiteral("佰"), QStringLiteral("仟")};
-const QString kGroups[] = {QString(), QStringLiteral("万"), QStringLiteral("亿")};
+
+// On bills: 壹 before 拾 too (壹拾万); a zero 万 place brings its 零 (壹拾万零柒仟).
+const panekit::NumeralStyle kCapital = {kDigits, u"拾佰仟", false, true};
 
 // capital   recording
 const struct {
@@ -38,29 +40,7 @@ const mpz_class kTooManyFen("100000000000000", 10);
 // The yuan, 1 to 999999999999, without 元: 1000000001 → 壹拾亿零壹.
 QString yuanText(const QString &digits)
 {
-    QString out;
-    bool zeroPending = false;
-    bool groupHasDigit = false;
-    const qsizetype n = digits.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const int d = digits[i].digitValue();
-        const int fromRight = int(n - 1 - i);
-        const int place = fromRight % 4, group = fromRight / 4;
-        if (d == 0) {
-            zeroPending = true; // written once, before the next digit that is not zero
-        } else {
-            if (zeroPending)
-                out += kDigits[0];
-            zeroPending = false;
-            groupHasDigit = true;
-            out += kDigits[d] + kPlaces[place];
-        }
-        if (place == 0 && groupHasDigit) {
-            out += kGroups[group];
-            groupHasDigit = false;
-        }
-    }
-    return out;
+    return panekit::wholeNumerals(digits, kCapital).join(QString());
 }
 
 } // namespace

@@ -21,32 +21,21 @@ Key digitKey(int digit)
     return Key(int(Key::Digit0) + digit);
 }
 
-// Runs a change on a copy of the state and keeps it only when nothing failed.
+// A change kept only when nothing failed (panekit::attempt); the lines it
+// printed go on the tape.
 template <class Change>
 void DeskCalculator::attempt(Change change)
 {
-    State next = state_;
-    next.printed.clear();
-    next.rewriteLast = false;
-    try {
-        change(next);
-    } catch (const Failure &f) {
-        message_ = f.message;
-        return;
-    }
-    state_ = std::move(next);
-    message_.clear();
-    print(state_);
+    if (panekit::attempt(state_, message_, change))
+        print(state_);
 }
 
 void DeskCalculator::press(Key key)
 {
     attempt([this, key](State &s) {
+        if (const std::optional<Operator> op = panekit::operatorOf(key))
+            return takeOperator(s, *op);
         switch (key) {
-        case Key::Add: return takeOperator(s, Operator::Add);
-        case Key::Subtract: return takeOperator(s, Operator::Subtract);
-        case Key::Multiply: return takeOperator(s, Operator::Multiply);
-        case Key::Divide: return takeOperator(s, Operator::Divide);
         case Key::Equals: return equals(s);
         case Key::Percent: return percent(s);
         case Key::Negate: return negate(s);
@@ -95,7 +84,8 @@ QString DeskCalculator::tapeText() const
     return QStringList(tape_.begin(), tape_.end()).join(u'\n');
 }
 
-void DeskCalculator::print(const State &s)
+// Moves the lines a change printed onto the tape.
+void DeskCalculator::print(State &s)
 {
     for (qsizetype i = 0; i < s.printed.size(); ++i) {
         if (i == 0 && s.rewriteLast && !tape_.empty()) {
@@ -107,6 +97,8 @@ void DeskCalculator::print(const State &s)
         if (tape_.size() > size_t(kTapeLines))
             tape_.pop_front();
     }
+    s.printed.clear();
+    s.rewriteLast = false;
 }
 
 // The amount shown: the entry, or right after an operator the total.

@@ -126,7 +126,7 @@ private:
     };
 
     template <class Change> void attempt(Change change);
-    void print(const State &s);
+    void print(State &s);
 
     static const Entry &shown(const State &s);
     panekit::Number valueOf(const Entry &e) const;

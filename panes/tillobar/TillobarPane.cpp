@@ -82,21 +82,22 @@ const struct {
     {u"读大写", u"朗读人民币大写"},
 };
 
-constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
-constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
-
-// Keyboard keys of this pane beyond the common ones.
+// Keyboard keys of this pane beyond those of every pane (KeyPad.h).
 const panekit::KeyBinding kPaneKeys[] = {
-    {Qt::Key_F9, kNone, u"±"},
-    {Qt::Key_G,  kNone, u"GT"},
-    {Qt::Key_L,  kCtrl, u"MC"},
-    {Qt::Key_R,  kCtrl, u"MR"},
-    {Qt::Key_P,  kCtrl, u"M+"},
-    {Qt::Key_Q,  kCtrl, u"M−"},
+    {Qt::Key_G, Qt::NoModifier, u"GT"},
 };
 
-constexpr int kMargin = 10;
-constexpr int kColumnGap = 10;
+// The display, top to bottom.
+enum DisplayRow { kResultRow, kCapitalRow };
+// name, accessible name, largest and smallest font pixels, height, text colour, tool tip
+const panekit::LineEntry kLines[] = {
+    {u"Text_Accounting_结果", u"结果", 34, 12, 46},
+    {u"Text_Accounting_人民币大写", u"人民币大写", 15, 8, 22,
+     qRgb(0x8a, 0x1c, 0x1c), // the red-brown of the capital form on bills
+     u"人民币大写（按票据填写规定）"},
+};
+const QMargins kDisplayMargins(4, 2, 4, 2);
+
 constexpr int kTapeWidth = 140;
 constexpr int kTaxRateWidth = 44;
 constexpr int kItemsWidth = 40;
@@ -122,62 +123,26 @@ Control *captioned(const QString &caption, const QString &objectName, QBoxLayout
 } // namespace
 
 // Built in reading order: display, status, selectors, keys, tape.
-TillobarPane::TillobarPane(QWidget *panel) : QWidget(panel), voice_(panel, this)
+TillobarPane::TillobarPane(QWidget *panel)
+    : CalculatorPane(panel, QStringLiteral("Pane_Accounting"), QStringLiteral("财会计算"), kPaneKeys)
 {
-    setObjectName(QStringLiteral("Pane_Accounting"));
-    setAccessibleName(QStringLiteral("财会计算"));
-    setFocusPolicy(Qt::StrongFocus);
-    panekit::applyLook(this);
-
     auto *calculator = new QVBoxLayout;
-    calculator->addWidget(makeDisplay());
+    addDisplay(calculator, kLines, kDisplayMargins);
     calculator->addLayout(makeStatusRow());
     calculator->addLayout(makeSettingsRow());
-    keys_ = new panekit::KeyPad(QStringLiteral("Command_Accounting_Key"), kKeys, this);
-    keys_->setAccessibleName(QStringLiteral("按键"));
+    keys_ = makeKeyPad(QStringLiteral("Command_Accounting_Key"), QStringLiteral("按键"), kKeys);
     for (const auto &tip : kKeyTips)
         keys_->key(QString::fromUtf16(tip.caption))->setToolTip(QString::fromUtf16(tip.toolTip));
-    connect(keys_, &panekit::KeyPad::pressed, this, &TillobarPane::pressKey);
-    for (QPushButton *button : keys_->findChildren<QPushButton *>())
-        button->installEventFilter(this);
     calculator->addWidget(keys_, 1);
-
-    auto *columns = new QHBoxLayout(this);
-    columns->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    columns->setSpacing(kColumnGap);
-    columns->addLayout(calculator, 1);
-    columns->addLayout(makeTape());
+    setColumns(calculator, makeTape());
     refresh();
-}
-
-QWidget *TillobarPane::makeDisplay()
-{
-    QFrame *box = panekit::makeDisplayBox(this);
-    box->setAccessibleName(QStringLiteral("显示"));
-    result_ = new panekit::DisplayLine(QStringLiteral("Text_Accounting_结果"), QStringLiteral("结果"), 34, 12, box);
-    capital_ = new panekit::DisplayLine(QStringLiteral("Text_Accounting_人民币大写"), QStringLiteral("人民币大写"),
-                                        15, 8, box);
-    capital_->setToolTip(QStringLiteral("人民币大写（按票据填写规定）"));
-    QPalette p = capital_->palette();
-    p.setColor(QPalette::Text, QColor(0x8a, 0x1c, 0x1c)); // the red-brown of the capital form on bills
-    capital_->setPalette(p);
-    result_->setFixedHeight(46);
-    capital_->setFixedHeight(22);
-    for (QWidget *line : {static_cast<QWidget *>(result_), static_cast<QWidget *>(capital_)})
-        line->installEventFilter(this);
-    auto *lines = new QVBoxLayout(box);
-    lines->setContentsMargins(4, 2, 4, 2);
-    lines->setSpacing(0);
-    lines->addWidget(result_);
-    lines->addWidget(capital_);
-    return box;
 }
 
 QLayout *TillobarPane::makeStatusRow()
 {
     auto *row = new QHBoxLayout;
     row->setContentsMargins(2, 0, 6, 0);
-    reading_ = new panekit::ReadAloudToggle(QStringLiteral("Check_Accounting_朗读"), voice_, this);
+    reading_ = new panekit::ReadAloudToggle(QStringLiteral("Check_Accounting_朗读"), voice(), this);
     row->addWidget(reading_);
     QPushButton *copy = makeButton(QStringLiteral("Command_Accounting_复制大写"), QStringLiteral("复制大写"),
                                    QStringLiteral("把人民币大写复制到剪贴板"));
@@ -193,7 +158,7 @@ QLayout *TillobarPane::makeStatusRow()
     items_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     items_->setFixedWidth(kItemsWidth);
     items_->setStyleSheet(QStringLiteral("background: transparent;"));
-    items_->installEventFilter(this);
+    passKeysOn(items_);
     row->addSpacing(8);
 
     memoryMark_ = panekit::makeMark(QStringLiteral("Label_Accounting_Memory"), QStringLiteral("M"),
@@ -245,7 +210,7 @@ QLayout *TillobarPane::makeTape()
                               DeskCalculator::kTapeLines, panekit::Tape::Order::NewestLast, this);
     tape_->setFixedWidth(kTapeWidth);
     tape_->setToolTip(QStringLiteral("每次输入与结果"));
-    tape_->installEventFilter(this);
+    passKeysOn(tape_);
     QPushButton *copy = makeButton(QStringLiteral("Command_Accounting_复制记录"), QStringLiteral("复制记录"),
                                    QStringLiteral("把整个记录复制到剪贴板"));
     connect(copy, &QPushButton::clicked, this, &TillobarPane::copyTape);
@@ -265,42 +230,39 @@ QPushButton *TillobarPane::makeButton(const QString &name, const QString &captio
     button->setAutoDefault(false);
     button->setProperty("keyRole", QStringLiteral("memory")); // a quiet link-like button
     button->setFixedHeight(kSmallButtonHeight);
-    button->installEventFilter(this);
+    passKeysOn(button);
     return button;
 }
 
-void TillobarPane::pressKey(const QString &caption)
+void TillobarPane::press(const panekit::KeyEntry &entry)
 {
-    const panekit::KeyEntry *entry = keys_->entry(caption);
-    if (!entry)
-        return;
-    const QString keySound = QString::fromUtf16(entry->sound) + QStringLiteral(".wav");
-    if (entry->code == kReadCapital) {
-        voice_.say(QStringList{keySound} + capitalSounds(calc_.capitalLine()));
+    const QString keySound = QString::fromUtf16(entry.sound) + QStringLiteral(".wav");
+    if (entry.code == kReadCapital) {
+        voice().say(QStringList{keySound} + capitalSounds(calc_.capitalLine()));
         return;
     }
-    const Key key = Key(entry->code);
+    const Key key = Key(entry.code);
     calc_.press(key);
     refresh();
     const bool readsResult = key == Key::Equals && calc_.finished();
     reading_->sayKey(keySound, calc_.message(), readsResult ? calc_.spokenAmount() : QString());
 }
 
-void TillobarPane::copyAmount()
+QString TillobarPane::valueText() const
 {
-    QGuiApplication::clipboard()->setText(calc_.amountLine());
+    return calc_.amountLine();
 }
 
 void TillobarPane::copyCapital()
 {
     QGuiApplication::clipboard()->setText(calc_.capitalLine());
-    voice_.play(kCopySound);
+    voice().play(kCopySound);
 }
 
 void TillobarPane::copyTape()
 {
     QGuiApplication::clipboard()->setText(calc_.tapeText());
-    voice_.play(kCopySound);
+    voice().play(kCopySound);
 }
 
 void TillobarPane::applyFormat()
@@ -314,8 +276,8 @@ void TillobarPane::applyFormat()
 
 void TillobarPane::refresh()
 {
-    result_->showText(calc_.resultLine());
-    capital_->showText(calc_.capitalLine());
+    line(kResultRow)->showText(calc_.resultLine());
+    line(kCapitalRow)->showText(calc_.capitalLine());
     items_->setText(QString::number(calc_.itemCount()));
     memoryMark_->setVisible(calc_.hasMemory());
     grandTotalMark_->setVisible(calc_.hasGrandTotal());
@@ -346,37 +308,17 @@ void TillobarPane::showTape()
     tapeLinesShown_ = written;
 }
 
-bool TillobarPane::handleKey(const QKeyEvent &e)
-{
-    if (e.matches(QKeySequence::Copy)) {
-        copyAmount();
-        return true;
-    }
-    return keys_->pressFor(e, kPaneKeys);
-}
-
-void TillobarPane::keyPressEvent(QKeyEvent *e)
-{
-    if (!handleKey(*e))
-        QWidget::keyPressEvent(e);
-}
-
-// The keys, the display lines and the tape pass the calculator's keys on (a
-// key shown down would take Escape for itself), but keep what they need:
-// Space presses a key, a selection is copied, the tape is scrolled. The tax
-// rate field keeps its keys; Enter or Escape there hands the keyboard back.
+// The tax rate field keeps its keys; Enter or Escape there hands the
+// keyboard back.
 bool TillobarPane::eventFilter(QObject *watched, QEvent *e)
 {
-    if (e->type() != QEvent::KeyPress)
-        return false;
-    const auto &key = static_cast<const QKeyEvent &>(*e);
-    if (watched == taxRate_) {
-        const bool done = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Escape;
-        if (done)
-            setFocus();
-        return done;
-    }
-    return !panekit::keepsKey(watched, key) && handleKey(key);
+    if (watched != taxRate_ || e->type() != QEvent::KeyPress)
+        return CalculatorPane::eventFilter(watched, e);
+    const int key = static_cast<const QKeyEvent &>(*e).key();
+    const bool done = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+    if (done)
+        setFocus();
+    return done;
 }
 
 } // namespace 财会计算

@@ -5,9 +5,7 @@
 // host panel it is given. The keyboard works too: digits, operators, Enter,
 // Backspace, Escape (C), Delete (CE), Ctrl+C copies the amount shown.
 #include "DeskCalculator.h"
-#include "kit/PaneVoice.h"
-
-#include <QWidget>
+#include "kit/CalculatorPane.h"
 
 class QComboBox;
 class QLabel;
@@ -16,8 +14,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace panekit {
-class DisplayLine;
-class KeyPad;
 class ReadAloudToggle;
 class Tape;
 } // namespace panekit
@@ -26,37 +22,31 @@ namespace 财会计算 {
 
 // No Q_OBJECT: moc cannot write the module's Chinese namespace name, and the
 // pane declares no signals or slots of its own.
-class TillobarPane : public QWidget {
+class TillobarPane : public panekit::CalculatorPane {
 public:
     explicit TillobarPane(QWidget *panel);
 
-    // A key by its caption ("7", "×", "税后", "读大写"), as a click on it does.
-    void pressKey(const QString &caption);
-    void copyAmount();
     void copyCapital();
     void copyTape();
 
     const DeskCalculator &calculator() const { return calc_; }
 
 protected:
-    void keyPressEvent(QKeyEvent *e) override;
+    // A key ("7", "×", "税后", "读大写").
+    void press(const panekit::KeyEntry &key) override;
+    QString valueText() const override;
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
-    QWidget *makeDisplay();
     QLayout *makeStatusRow();
     QLayout *makeSettingsRow();
     QLayout *makeTape();
     QPushButton *makeButton(const QString &name, const QString &caption, const QString &toolTip);
     void applyFormat();
-    bool handleKey(const QKeyEvent &e);
     void refresh();
     void showTape();
 
     DeskCalculator calc_;
-    panekit::PaneVoice voice_;
-    panekit::DisplayLine *result_ = nullptr;
-    panekit::DisplayLine *capital_ = nullptr;
     QLineEdit *items_ = nullptr;
     QLabel *memoryMark_ = nullptr;
     QLabel *grandTotalMark_ = nullptr;

@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <span>
 
 namespace {
 
@@ -222,28 +223,18 @@ TEST(CaptionFor, MapsKeysWithTheirModifiers)
     }
 }
 
-TEST(KeyPad, PressesTheKeyAKeyboardKeyStandsForWhenItIsOnThePad)
+// A keyboard key and the pad key it presses.
+struct PressCase {
+    const char *name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    const char16_t *pressed; // nullptr: none
+};
+
+void expectPresses(panekit::KeyPad &pad, std::span<const panekit::KeyBinding> paneKeys,
+                   std::span<const PressCase> cases)
 {
-    const panekit::KeyBinding paneKeys[] = {
-        {Qt::Key_R, Qt::ControlModifier, u"="}, {Qt::Key_Equal, Qt::NoModifier, u"7"}, {Qt::Key_Q, Qt::NoModifier, u"MS"}};
-    QWidget window;
-    panekit::KeyPad pad("Command_T_Key", kKeys, &window); // 7 ÷ =
-    window.show();
-    const struct {
-        const char *name;
-        int key;
-        Qt::KeyboardModifiers modifiers;
-        const char16_t *pressed; // nullptr: none
-    } cases[] = {
-        {"commonKey", Qt::Key_7, Qt::KeypadModifier, u"7"},
-        {"commonKeyWithAnotherSign", Qt::Key_Slash, Qt::NoModifier, u"÷"},
-        {"paneKey", Qt::Key_R, Qt::ControlModifier, u"="},
-        {"commonKeysComeFirst", Qt::Key_Equal, Qt::NoModifier, u"="},
-        {"paneKeyOnAnotherPad", Qt::Key_Q, Qt::NoModifier, nullptr},
-        {"commonKeyOnAnotherPad", Qt::Key_8, Qt::NoModifier, nullptr},
-        {"unboundKey", Qt::Key_A, Qt::NoModifier, nullptr},
-    };
-    for (const auto &c : cases) {
+    for (const PressCase &c : cases) {
         SCOPED_TRACE(c.name);
         QSignalSpy pressed(&pad, &panekit::KeyPad::pressed);
         const QKeyEvent e(QEvent::KeyPress, c.key, c.modifiers);
@@ -256,6 +247,51 @@ TEST(KeyPad, PressesTheKeyAKeyboardKeyStandsForWhenItIsOnThePad)
         EXPECT_EQ(pressed[0][0].toString(), QString::fromUtf16(c.pressed));
         EXPECT_TRUE(pad.key(QString::fromUtf16(c.pressed))->isDown());
     }
+}
+
+TEST(KeyPad, PressesTheKeyAKeyboardKeyStandsForWhenItIsOnThePad)
+{
+    const panekit::KeyBinding paneKeys[] = {
+        {Qt::Key_R, Qt::ControlModifier, u"="}, {Qt::Key_Equal, Qt::NoModifier, u"7"}, {Qt::Key_Q, Qt::NoModifier, u"MS"}};
+    QWidget window;
+    panekit::KeyPad pad("Command_T_Key", kKeys, &window); // 7 ÷ =
+    window.show();
+    const PressCase cases[] = {
+        {"commonKey", Qt::Key_7, Qt::KeypadModifier, u"7"},
+        {"commonKeyWithAnotherSign", Qt::Key_Slash, Qt::NoModifier, u"÷"},
+        {"paneKey", Qt::Key_R, Qt::ControlModifier, u"="},
+        {"commonKeysComeFirst", Qt::Key_Equal, Qt::NoModifier, u"="},
+        {"paneKeyOnAnotherPad", Qt::Key_Q, Qt::NoModifier, nullptr},
+        {"commonKeyOnAnotherPad", Qt::Key_8, Qt::NoModifier, nullptr},
+        {"unboundKey", Qt::Key_A, Qt::NoModifier, nullptr},
+    };
+    expectPresses(pad, paneKeys, cases);
+}
+
+TEST(KeyPad, TakesF9ForSignAndCtrlForMemoryKeysAfterThePanesOwnKeys)
+{
+    const panekit::KeyEntry keys[] = {
+        {u"±", u"正负", 0, 0, 0, panekit::KeyRole::Function},
+        {u"MC", u"记忆清除", 1, 0, 1, panekit::KeyRole::Memory},
+        {u"MR", u"记忆读取", 2, 0, 2, panekit::KeyRole::Memory},
+        {u"MS", u"记忆存储", 3, 0, 3, panekit::KeyRole::Memory},
+        {u"M+", u"记忆加", 4, 0, 4, panekit::KeyRole::Memory},
+        {u"M−", u"记忆减", 5, 0, 5, panekit::KeyRole::Memory},
+    };
+    const panekit::KeyBinding paneKeys[] = {{Qt::Key_P, Qt::ControlModifier, u"MC"}};
+    QWidget window;
+    panekit::KeyPad pad("Command_T_Memory", keys, &window);
+    window.show();
+    const PressCase cases[] = {
+        {"signOnF9", Qt::Key_F9, Qt::NoModifier, u"±"},
+        {"memoryClear", Qt::Key_L, Qt::ControlModifier, u"MC"},
+        {"memoryRecall", Qt::Key_R, Qt::ControlModifier, u"MR"},
+        {"memoryStore", Qt::Key_M, Qt::ControlModifier, u"MS"},
+        {"memorySubtract", Qt::Key_Q, Qt::ControlModifier, u"M−"},
+        {"thePanesOwnKeyComesFirst", Qt::Key_P, Qt::ControlModifier, u"MC"},
+        {"memoryKeyWithoutCtrl", Qt::Key_R, Qt::NoModifier, nullptr},
+    };
+    expectPresses(pad, paneKeys, cases);
 }
 
 TEST(KeepsKey, LeavesAWidgetItsMovesItsCopyAndSpaceOnAButton)
