@@ -16,6 +16,7 @@
 #include "forms/Stacking.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QPainter>
 
 namespace {
@@ -32,9 +33,10 @@ struct PanelRow {
     const char *paneLibrary;
 };
 
-// The ten panels, stacked at one spot, in the order the window loads them:
-// the calculators' load steps, then the panes' Init (their UnInit at the end
-// goes in the same order). Tab 0's panel ends up in front.
+// The ten panels, stacked at one spot. The panes' Init runs in this order
+// before the window shows (their UnInit at the end in the same order); a
+// calculator is built when its tab is first shown. Tab 0's panel ends up in
+// front.
 const PanelRow kPanels[] = {
     {"Picture_Car", 5, makePanel<购车计算::CarPanel>, nullptr},
     {"Picture_Stock", 7, makePanel<股票计算::StockPanel>, nullptr},
@@ -53,7 +55,7 @@ constexpr int kFrontTab = 0;
 } // namespace
 
 Form_Main::Form_Main(const QString &appDir, const Settings &settings, Voice &voice)
-    : appDir_(appDir), settings_(settings), background_(QStringLiteral(":/art/background.jpg")),
+    : appDir_(appDir), settings_(settings), voice_(voice), background_(QStringLiteral(":/art/background.jpg")),
       updateLibrary_(appDir)
 {
     setObjectName(QStringLiteral("Form_Main"));
@@ -72,8 +74,9 @@ Form_Main::Form_Main(const QString &appDir, const Settings &settings, Voice &voi
     setFont(font);
 
     createFixedControls();
-    createPanels(voice);
+    createPanels();
     tabs_ = std::make_unique<界面TAB::TabColumn>(this, panels_, appDir);
+    tabs_->onShowing = [this](int tabIndex) { buildCalculator(tabIndex); };
 
     timerUpdate_.setObjectName(QStringLiteral("Timer_Update"));
     timerUpdate_.setInterval(5000);
@@ -102,9 +105,9 @@ void Form_Main::createFixedControls()
     siteLink_->setAccessibleName(siteLink_->text());
 }
 
-void Form_Main::createPanels(Voice &voice)
+void Form_Main::createPanels()
 {
-    auto *paneVoice = new PaneVoiceBridge(voice, appDir_, this);
+    auto *paneVoice = new PaneVoiceBridge(voice_, appDir_, this);
     for (const PanelRow &row : kPanels) {
         auto *panel = new forms::PictureBox(this);
         panel->setObjectName(QString::fromLatin1(row.name));
@@ -112,14 +115,31 @@ void Form_Main::createPanels(Voice &voice)
         forms::place(panel, kPanelRect);
         panel->setAccessibleName(界面TAB::TabColumn::captionOf(row.tabIndex));
         panels_[row.tabIndex] = panel;
-        if (row.make)
-            calculators_[row.tabIndex] = row.make({panel, voice});
         if (row.paneLibrary) {
             panes_[row.tabIndex] = std::make_unique<PaneLibrary>(appDir_, QString::fromLatin1(row.paneLibrary), panel);
             paneVoice->hangOn(panel);
         }
     }
     forms::bringToFront(panels_[kFrontTab]);
+}
+
+// The seven calculators are covered at start, so each is built, wired and
+// loaded (its own start state, the clock read then) when its tab is first
+// shown, before its panel comes forward: the click's first paint shows it.
+// The panel is hidden meanwhile, so its controls show with it as they would
+// with a window not yet shown.
+void Form_Main::buildCalculator(int tabIndex)
+{
+    const auto row = std::find_if(std::begin(kPanels), std::end(kPanels),
+                                  [tabIndex](const PanelRow &r) { return r.tabIndex == tabIndex; });
+    if (!row->make || calculators_[tabIndex])
+        return;
+    forms::PictureBox *panel = panels_[tabIndex];
+    panel->hide();
+    auto &calculator = calculators_[tabIndex] = row->make({panel, voice_});
+    calculator->bind();
+    calculator->load();
+    panel->show();
 }
 
 // The event table: each event forwards to one procedure.
@@ -132,20 +152,14 @@ void Form_Main::bindEvents()
         tabs_->picture(i)->onMouseDown = [this, i](Qt::MouseButton) { tabs_->SwitchTab(i); };
         tabs_->caption(i)->onMouseDown = [this, i](Qt::MouseButton) { tabs_->SwitchTab(i); };
     }
-    for (const auto &calculator : calculators_)
-        if (calculator)
-            calculator->bind();
 }
 
 void Form_Main::Load()
 {
     ShowAdPage(*adStrip_, settings_.adPage());
-    for (const PanelRow &row : kPanels) {
-        if (const auto &calculator = calculators_[row.tabIndex])
-            calculator->load();
+    for (const PanelRow &row : kPanels)
         if (const auto &pane = panes_[row.tabIndex])
             pane->OpenPane();
-    }
 }
 
 void Form_Main::Unload()

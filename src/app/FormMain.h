@@ -24,7 +24,7 @@ public:
     Form_Main(const QString &appDir, const Settings &settings, Voice &voice);
     ~Form_Main() override;
 
-    // The start-up steps run before the window is shown.
+    // The start-up steps run before the window is shown: the panes' Init.
     void Load();
     // Shows, restores from minimized and raises the window (a later start asked).
     void bringForward();
@@ -46,7 +46,8 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    void createPanels(Voice &voice);
+    void createPanels();
+    void buildCalculator(int tabIndex);
     void createFixedControls();
     void bindEvents();
     void Unload();
@@ -54,6 +55,7 @@ private:
 
     QString appDir_;
     Settings settings_;
+    Voice &voice_;
     QPixmap background_;
     std::array<forms::PictureBox *, 10> panels_{};
     AdStrip *adStrip_ = nullptr;
