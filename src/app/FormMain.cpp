@@ -16,6 +16,7 @@
 #include "forms/Stacking.h"
 
 #include <QCloseEvent>
+#include <QLinearGradient>
 #include <algorithm>
 #include <QPainter>
 
@@ -24,6 +25,43 @@ namespace {
 constexpr int kClientWidth = 10425, kClientHeight = 8505;
 constexpr unsigned kBackColor = 0x00FBFDFB;
 constexpr unsigned kLinkColor = 0x00C00000;
+
+// The window's art, painted rather than decoded from pictures at start:
+// white behind the advertising strip, a hairline under it, then a light-blue
+// fall-off; the bottom pixel row keeps the back colour.
+constexpr QSize kArtSize{695, 566};
+constexpr int kStripHeight = 59;
+constexpr QColor kHairline{0xcf, 0xe1, 0xf2};
+constexpr QColor kFallOffTop{0xf4, 0xf9, 0xfe}, kFallOffFoot{0xdc, 0xea, 0xf7};
+// The panels' border: a blue line, a paler one inside it, white within.
+constexpr QColor kBorderLine{0x9d, 0xbf, 0xdf}, kBorderInnerLine{0xe6, 0xf0, 0xfa};
+
+void paintArt(QPainter &painter)
+{
+    painter.fillRect(0, 0, kArtSize.width(), kStripHeight, Qt::white);
+    // Pixel centres: the first row below the strip is the top colour, the last the foot.
+    QLinearGradient fallOff(0, kStripHeight + 0.5, 0, kArtSize.height() - 0.5);
+    fallOff.setColorAt(0, kFallOffTop);
+    fallOff.setColorAt(1, kFallOffFoot);
+    painter.fillRect(0, kStripHeight, kArtSize.width(), kArtSize.height() - kStripHeight, fallOff);
+    painter.fillRect(0, kStripHeight, kArtSize.width(), 1, kHairline);
+}
+
+class PanelBorder : public forms::PictureBox {
+public:
+    using forms::PictureBox::PictureBox;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        painter.setPen(kBorderLine);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.setPen(kBorderInnerLine);
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+};
 
 // A panel holds a calculator of this program or a pane drawn by a library.
 struct PanelRow {
@@ -55,8 +93,7 @@ constexpr int kFrontTab = 0;
 } // namespace
 
 Form_Main::Form_Main(const QString &appDir, const Settings &settings, Voice &voice)
-    : appDir_(appDir), settings_(settings), voice_(voice), background_(QStringLiteral(":/art/background.jpg")),
-      updateLibrary_(appDir)
+    : appDir_(appDir), settings_(settings), voice_(voice), updateLibrary_(appDir)
 {
     setObjectName(QStringLiteral("Form_Main"));
     setWindowTitle(QStringLiteral("Tessaro"));
@@ -91,11 +128,9 @@ void Form_Main::createFixedControls()
     adStrip_ = new AdStrip(this);
     forms::place(adStrip_, {0, 0, 10425, 885});
 
-    auto *border = new forms::PictureBox(this);
+    auto *border = new PanelBorder(this);
     border->setObjectName(QStringLiteral("Image_Border"));
     border->setAutoFillBackground(false);
-    border->setStretch(true);
-    border->setPicture(QPixmap(QStringLiteral(":/art/border.jpg")));
     forms::place(border, {1890, 1020, 8415, 7365});
 
     siteLink_ = forms::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("访问官网"), {320, 8040, 1455, 255},
@@ -195,7 +230,7 @@ void Form_Main::bringForward()
 void Form_Main::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, background_);
+    paintArt(painter);
     if (!painted_) {
         painted_ = true;
         QTimer::singleShot(0, this, &Form_Main::firstPainted);

@@ -7,7 +7,6 @@
 #include "app/Settings.h"
 #include "calc/CalculatorPanel.h"
 
-#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -56,7 +55,6 @@ private:
     QString appDir_;
     Settings settings_;
     Voice &voice_;
-    QPixmap background_;
     std::array<forms::PictureBox *, 10> panels_{};
     AdStrip *adStrip_ = nullptr;
     forms::Label *siteLink_ = nullptr;
