@@ -18,17 +18,16 @@ Request commercialLoan(const char *amount, const char *rate, const char *years)
     Request q;
     q.text(Field::Amount) = QString::fromUtf8(amount);
     q.text(Field::CommercialRate) = QString::fromUtf8(rate);
-    q.text(Field::FundRate) = QString::fromUtf16(kDefaultFundRate);
-    q.text(Field::Term) = QString::fromUtf8(years);
+    q.text(Field::FundRate) = QStringLiteral("3.25"); // the provident fund rate the combined loans' figures were worked at
+    for (Field term : {Field::Term, Field::CommercialTerm, Field::FundTerm}) // as the pane holds all three
+        q.text(term) = QString::fromUtf8(years);
     return q;
 }
 
 Request withPrepayment(Request q, const char *after, const char *amount, PrepayMode mode)
 {
     q.prepay = true;
-    q.text(Field::PrepayAfter) = QString::fromUtf8(after);
-    q.text(Field::PrepayAmount) = QString::fromUtf8(amount);
-    q.prepayMode = mode;
+    q.plan = {PlanRow{QString::fromUtf8(after), QString::fromUtf8(amount), mode}};
     return q;
 }
 
@@ -94,7 +93,8 @@ Request combinedLoan(const char *commercial, const char *fund, const char *years
 Request inMonths(Request q, const char *months)
 {
     q.unit = TermUnit::Months;
-    q.text(Field::Term) = QString::fromUtf8(months);
+    for (Field term : {Field::Term, Field::CommercialTerm, Field::FundTerm})
+        q.text(term) = QString::fromUtf8(months);
     return q;
 }
 
@@ -287,7 +287,7 @@ class ShortenedSchedules : public testing::TestWithParam<ScheduleCase> {};
 TEST_P(ShortenedSchedules, KeepThePaymentOrThePrincipalToTheLastMonth)
 {
     const Request &q = GetParam().request;
-    const int after = q.text(Field::PrepayAfter).toInt();
+    const int after = q.plan.front().after.toInt();
     const Result r = resultOf(q);
     for (Method method : {Method::EqualInstalment, Method::EqualPrincipal}) {
         SCOPED_TRACE(method == Method::EqualInstalment ? "等额本息" : "等额本金");
@@ -350,7 +350,7 @@ TEST_P(ShortenedBoundaries, TakeTheFewestMonthsThatRepay)
 {
     const BoundaryCase &c = GetParam();
     const Loan loan{c.amount, 6, 12};
-    const QList<Row> rows = schedule(loan, c.method, Prepayment{1, c.prepaid, PrepayMode::ShortenTerm});
+    const QList<Row> rows = schedule(loan, c.method, {Prepayment{1, c.prepaid, PrepayMode::ShortenTerm}});
     ASSERT_EQ(rows.size(), c.months);
     const Fen kept = c.method == Method::EqualInstalment ? schedule(loan, c.method).first().payment
                                                          : schedule(loan, c.method).first().principal;
@@ -447,7 +447,7 @@ TEST(MortgageCalc, LenientTextsAreRead)
     Request q = commercialLoan(" 1,000,000 元", "4.9%", " 30 ");
     EXPECT_EQ(yuan(resultOf(q).instalment.firstPayment), "5307.27");
     q.text(Field::FundRate) = QStringLiteral("abc");
-    q.text(Field::PrepayAfter) = QStringLiteral("abc");
+    q.plan = {PlanRow{QStringLiteral("abc")}};
     EXPECT_EQ(yuan(resultOf(q).instalment.firstPayment), "5307.27") << "fields not in use are not read";
 }
 
@@ -497,10 +497,14 @@ const RefusalCase kRefusals[] = {
     {"EmptyTerm", [](Request &q) { q.text(Field::Term) = ""; }, Field::Term, "请输入贷款年限"},
     {"ThreeHundredSixtyOneMonths", [](Request &q) { q = inMonths(q, "361"); }, Field::Term,
      "贷款期限不能超过 360 个月（30 年）"},
-    {"ShareOffTheSteps", [](Request &q) { q = shareLoan(LoanType::Commercial); q.text(Field::Share) = "75"; },
-     Field::Share, "贷款成数须为 10 到 90 之间 10 的倍数（如 70 即七成）"},
+    {"ShareWithThreeDecimals", [](Request &q) { q = shareLoan(LoanType::Commercial); q.text(Field::Share) = "85.125"; },
+     Field::Share, "贷款成数须为 1 到 99 之间的百分数，最多两位小数（如 85 即八成半）"},
     {"ShareOfAHundred", [](Request &q) { q = shareLoan(LoanType::Commercial); q.text(Field::Share) = "100"; },
-     Field::Share, "贷款成数须为 10 到 90 之间 10 的倍数（如 70 即七成）"},
+     Field::Share, "贷款成数须为 1 到 99 之间的百分数，最多两位小数（如 85 即八成半）"},
+    {"ShareJustOverNinetyNine", [](Request &q) { q = shareLoan(LoanType::Commercial); q.text(Field::Share) = "99.01"; },
+     Field::Share, "贷款成数须为 1 到 99 之间的百分数，最多两位小数（如 85 即八成半）"},
+    {"ShareJustUnderOne", [](Request &q) { q = shareLoan(LoanType::Commercial); q.text(Field::Share) = "0.99"; },
+     Field::Share, "贷款成数须为 1 到 99 之间的百分数，最多两位小数（如 85 即八成半）"},
     {"NoHousePrice", [](Request &q) { q = shareLoan(LoanType::Fund); q.text(Field::HousePrice) = ""; },
      Field::HousePrice, "请输入房屋总价"},
     {"FundPartNotBelowTheLoan",
@@ -549,7 +553,7 @@ TEST(MortgageCalc, TheAmountFromTheHousePrice)
     q.text(Field::HousePrice) = QStringLiteral("0.05");
     q.text(Field::Share) = QStringLiteral("10");
     EXPECT_EQ(derivedAmount(q), 1);
-    q.text(Field::Share) = QStringLiteral("75");
+    q.text(Field::Share) = QStringLiteral("100");
     EXPECT_EQ(derivedAmount(q), std::nullopt);
 
     q = shareLoan(LoanType::Combined);

@@ -38,7 +38,9 @@ using namespace 房贷计算;
 namespace {
 
 const char *const kInputNames[] = {"贷款总额", "房屋总价", "贷款成数", "商业贷款总额", "公积金贷款总额",
-                                   "商业贷款利率", "公积金贷款利率", "贷款年限"};
+                                   "商业贷款利率", "公积金贷款利率", "贷款年限", "商业贷款年限", "公积金贷款年限"};
+// Of those, the fields a combined loan has no use for: its parts' amounts and terms stand in their place.
+const char *const kNotCombined[] = {"贷款总额", "贷款年限"};
 const char *const kFigureNames[] = {"等额本息月供", "等额本息总利息", "等额本息还款总额", "等额本金首月月供",
                                     "等额本金每月递减", "等额本金总利息", "等额本金还款总额"};
 
@@ -96,7 +98,8 @@ TEST_F(MorvanePaneTest, EveryControlHasItsAccessibleNameAndCaption)
     for (const char *name : kInputNames) {
         QLineEdit *f = field(name);
         ASSERT_NE(f, nullptr) << name;
-        if (QString::fromUtf8(name) != "贷款总额") {
+        if (std::find_if(std::begin(kNotCombined), std::end(kNotCombined),
+                         [name](const char *n) { return qstrcmp(n, name) == 0; }) == std::end(kNotCombined)) {
             EXPECT_TRUE(f->isVisible()) << name;
         }
     }
@@ -119,7 +122,7 @@ TEST_F(MorvanePaneTest, EveryControlHasItsAccessibleNameAndCaption)
     ASSERT_NE(table(), nullptr);
     ASSERT_NE(named<QChartView>(QStringLiteral("图表")), nullptr);
     EXPECT_EQ(shown("商业贷款利率"), "4.9") << "defaults to edit";
-    EXPECT_EQ(shown("公积金贷款利率"), "3.25");
+    EXPECT_EQ(shown("公积金贷款利率"), "2.6");
 }
 
 TEST_F(MorvanePaneTest, TheFieldsFollowTheLoanTypeAndTheAmountMode)
