@@ -9,6 +9,7 @@
 #include "kit/ReadAloudToggle.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QTimer>
 #include <cmath>
 #include <span>
 
@@ -37,6 +37,7 @@ constexpr int kColumnGap = 6;
 constexpr int kInputsWidth = 218;
 constexpr int kDefaultShare = 70;
 constexpr int kDefaultYears = 30;
+constexpr int kScrollMargin = 80; // what shows of the form around a widget scrolled to
 
 // What the fields hold at first.
 const std::pair<Field, const char16_t *> kDefaults[] = {
@@ -324,7 +325,14 @@ void MorvanePane::openPlan(bool open)
         plan_->clearProblem();
         return;
     }
-    QTimer::singleShot(0, this, [this] { scroll_->ensureWidgetVisible(field(Field::PrepayAmount), 0, 80); });
+    showInForm(field(Field::PrepayAmount));
+}
+
+// Scrolls the form to the widget, with what was just shown or hidden laid out first.
+void MorvanePane::showInForm(QWidget *w)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    scroll_->ensureWidgetVisible(w, 0, kScrollMargin);
 }
 
 void MorvanePane::datesChanged()
@@ -447,7 +455,7 @@ void MorvanePane::showProblem(const Problem &p)
         edit->selectAll();
     }
     if (QWidget *focused = focusWidget())
-        scroll_->ensureWidgetVisible(focused);
+        showInForm(focused);
 }
 
 void MorvanePane::clearProblem(Field f)

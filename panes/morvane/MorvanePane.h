@@ -62,6 +62,7 @@ private:
     QHBoxLayout *makeButtons(QWidget *box);
     void setDefaults();
     void openPlan(bool open);
+    void showInForm(QWidget *w);
     void datesChanged();
     void applyLoanKind();
     void setRowShown(Field f, bool shown);
