@@ -224,6 +224,7 @@ void MorvanePane::addTerms(QGridLayout *grid)
         termUnits_ << static_cast<QLabel *>(rows_[size_t(f)].back());
     }
     QWidget *form = grid->parentWidget();
+    QLabel *label = caption(QStringLiteral("期限单位"), form); // first: screen readers read in the order built
     unit_ = new QButtonGroup(form);
     auto *options = new QHBoxLayout;
     options->setContentsMargins(0, 0, 0, 0);
@@ -236,7 +237,7 @@ void MorvanePane::addTerms(QGridLayout *grid)
             changeTermUnit(TermUnit(id));
     });
     const int row = grid->rowCount();
-    grid->addWidget(caption(QStringLiteral("期限单位"), form), row, 0);
+    grid->addWidget(label, row, 0);
     grid->addLayout(options, row, 1, 1, 2);
     showTermUnit(TermUnit::Years);
 }

@@ -82,7 +82,7 @@ void PrepaymentPlan::makeList(QGridLayout *grid)
     list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 4);
     list_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     list_->horizontalHeader()->setSectionResizeMode(Amount, QHeaderView::Stretch);
-    list_->setHorizontalHeaderLabels({QString(), QStringLiteral("金额（元）"), QStringLiteral("方式")});
+    list_->setHorizontalHeaderLabels({fieldName(Field::PrepayAfter), QStringLiteral("金额（元）"), QStringLiteral("方式")});
     const int rowHeight = list_->verticalHeader()->defaultSectionSize();
     list_->setFixedHeight(list_->horizontalHeader()->sizeHint().height() + kShownRows * rowHeight + 2);
     grid->addWidget(list_, ++row, 0, 1, 3);
@@ -107,7 +107,8 @@ void PrepaymentPlan::makeEditor(QGridLayout *grid)
     for (const FieldRow *row : {&after_, &amount_}) {
         widgets_ << row->caption << row->edit << row->unit;
         editor_ << row->edit;
-        connect(row->edit, &QLineEdit::textEdited, this, &PrepaymentPlan::edited);
+        // Any change, typed or set from outside (an assistive tool sets the text whole).
+        connect(row->edit, &QLineEdit::textChanged, this, &PrepaymentPlan::edited);
     }
 }
 
@@ -184,7 +185,7 @@ void PrepaymentPlan::setFirstPayment(const QDate &first)
         }
     }
     first_ = first;
-    list_->horizontalHeaderItem(When)->setText(first.isValid() ? QStringLiteral("还款日期") : QStringLiteral("已还期数"));
+    list_->horizontalHeaderItem(When)->setText(first.isValid() ? QStringLiteral("还款日期") : fieldName(Field::PrepayAfter));
     for (int i = 0; i < rows_.size(); ++i)
         refreshRow(i);
     setOpen(list_->isEnabled());

@@ -113,10 +113,13 @@ ResultsView::ResultsView(QWidget *parent) : QWidget(parent)
         heading->setAlignment(Qt::AlignCenter);
         grid->addWidget(heading, 0, columnOf(m), 1, 2);
     }
-    for (int line = 0; line < int(std::size(kLines)); ++line)
+    // Row by row, the order screen readers read them in.
+    for (int line = 0; line < int(std::size(kLines)); ++line) {
         addRow(grid, line + 1, line);
-    for (int i = 0; i < int(std::size(kFigures)); ++i)
-        addFigure(grid, kFigures[i].line + 1, i);
+        for (int i = 0; i < int(std::size(kFigures)); ++i)
+            if (kFigures[i].line == line)
+                addFigure(grid, line + 1, i);
+    }
     showLines(false, false);
 }
 
