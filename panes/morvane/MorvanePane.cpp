@@ -32,9 +32,9 @@ const char16_t *const kLoanTypes[] = {u"商业贷款", u"公积金贷款", u"组
 const char16_t *const kAmountModes[] = {u"按贷款总额", u"按房价成数"};
 const char16_t *const kRateModes[] = {u"固定利率", u"LPR加基点"};
 
-constexpr int kMargin = 6;
-constexpr int kColumnGap = 6;
-constexpr int kInputsWidth = 218;
+constexpr int kMargin = 4;
+constexpr int kColumnGap = 4;
+constexpr int kInputsWidth = 210;
 constexpr int kDefaultShare = 70;
 constexpr int kDefaultYears = 30;
 constexpr int kScrollMargin = 80; // what shows of the form around a widget scrolled to
@@ -78,9 +78,10 @@ QHeaderView::section { background: #eef4fa; border: none; border-bottom: 1px sol
                        color: #066cd2; }
 QScrollArea { background: transparent; border: none; }
 QScrollBar:vertical { width: 8px; background: transparent; margin: 0; }
-QScrollBar::handle:vertical { background: #b4cfe6; border-radius: 3px; min-height: 24px; }
-QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }
-QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }
+QScrollBar:horizontal { height: 8px; background: transparent; margin: 0; }
+QScrollBar::handle { background: #b4cfe6; border-radius: 3px; min-height: 24px; min-width: 24px; }
+QScrollBar::add-line, QScrollBar::sub-line { height: 0; width: 0; }
+QScrollBar::add-page, QScrollBar::sub-page { background: none; }
 )";
 
 // A list under its caption's name on a new row of the grid.
@@ -146,6 +147,8 @@ MorvanePane::MorvanePane(QWidget *panel) : QWidget(panel), voice_(panel, this)
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setWidget(makeForm());
+    // The panel's colour shows through: the scroll area would fill the form and its viewport.
+    scroll_->widget()->setAutoFillBackground(false);
     scroll_->viewport()->setAutoFillBackground(false);
     inputs->addWidget(scroll_, 1);
     inputs->addLayout(makeButtons(left));
@@ -163,9 +166,8 @@ MorvanePane::MorvanePane(QWidget *panel) : QWidget(panel), voice_(panel, this)
 QWidget *MorvanePane::makeForm()
 {
     auto *box = new QWidget;
-    box->setAutoFillBackground(false);
     auto *grid = new QGridLayout(box);
-    grid->setContentsMargins(0, 0, 2, 0);
+    grid->setContentsMargins(0, 0, 1, 0);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(5);
     grid->setColumnStretch(1, 1);
