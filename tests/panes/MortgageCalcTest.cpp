@@ -703,7 +703,7 @@ TEST_P(LprSpreads, PriceTheLoanAtTheEffectiveRate)
 }
 
 INSTANTIATE_TEST_SUITE_P(MortgageCalc, LprSpreads, testing::ValuesIn(kLprCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 struct RateRefusalCase {
     friend void PrintTo(const RateRefusalCase &c, std::ostream *os) { *os << c.name; }
@@ -747,7 +747,7 @@ TEST_P(RateAndTermRefusals, NameTheFieldAndSayWhy)
 }
 
 INSTANTIATE_TEST_SUITE_P(MortgageCalc, RateAndTermRefusals, testing::ValuesIn(kRateRefusals),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 // A provident fund loan has no commercial part: how its rate would be given is not read.
 TEST(MortgageCalc, AFundLoanReadsNoLpr)
@@ -798,7 +798,7 @@ TEST_P(Shares, GiveTheLoanAndTheDownPayment)
 }
 
 INSTANTIATE_TEST_SUITE_P(MortgageCalc, Shares, testing::ValuesIn(kShareCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 // 1,100,000 over 30 years at 3.2 % and 600,000 over 20 years at 2.6 %:
 //   等额本息 4757.135… + 3208.728… = 4757.14 + 3208.73 = 7965.87 a month
@@ -903,7 +903,7 @@ TEST_P(Plans, ApplyTheirRowsInOrderOfTime)
 }
 
 INSTANTIATE_TEST_SUITE_P(MortgageCalc, Plans, testing::ValuesIn(kPlanCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 // After a 缩短年限 row the payment stays the one before it, after a 减少月供
 // row the months stay: 100000 with the 24th payment keeps 5307.27, which
@@ -1006,7 +1006,7 @@ TEST_P(PlanChecks, NameTheRowAndSayWhy)
 }
 
 INSTANTIATE_TEST_SUITE_P(MortgageCalc, PlanChecks, testing::ValuesIn(kPlanChecks),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 // The note that a prepayment asked for more than was owed names the row
 // that paid the loan off: the last in time, wherever it stands in the list.
@@ -1051,7 +1051,7 @@ TEST_P(PaymentDates, KeepTheDayOrTakeTheMonthsLast)
 }
 
 INSTANTIATE_TEST_SUITE_P(MortgageCalc, PaymentDates, testing::ValuesIn(kDateCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(MortgageCalc, TheFirstPaymentIsTheSameDayNextMonth)
 {
@@ -1151,7 +1151,7 @@ TEST_P(YearlySummaries, AddUpExactlyToTheTotals)
 }
 
 INSTANTIATE_TEST_SUITE_P(MortgageCalc, YearlySummaries, testing::ValuesIn(kYearCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 // 1,000,000 at 4.9 % over 30 years from 2024-11-30: 2024 holds two payments,
 // 2 × 5307.27 = 10614.54, of principal 1223.94 + 1228.93 and interest
