@@ -158,6 +158,7 @@ void PrepaymentPlan::addModes(QGridLayout *grid)
 
 void PrepaymentPlan::setOpen(bool open)
 {
+    open_ = open;
     const bool dated = first_.isValid();
     for (QWidget *w : std::as_const(widgets_)) {
         const bool other = dated ? after_.caption == w || after_.edit == w || after_.unit == w : dateRow_.contains(w);
@@ -188,7 +189,7 @@ void PrepaymentPlan::setFirstPayment(const QDate &first)
     list_->horizontalHeaderItem(When)->setText(first.isValid() ? QStringLiteral("还款日期") : fieldName(Field::PrepayAfter));
     for (int i = 0; i < rows_.size(); ++i)
         refreshRow(i);
-    setOpen(list_->isEnabled());
+    setOpen(open_);
 }
 
 // A year after the row picked (or after the twelfth payment), doing the same.
@@ -248,7 +249,7 @@ void PrepaymentPlan::load(int row)
     mode_->button(int(shown.mode))->setChecked(true);
     loading_ = false;
     for (QWidget *w : std::as_const(editor_))
-        w->setEnabled(row >= 0 && list_->isEnabled());
+        w->setEnabled(row >= 0 && open_);
     refreshTools();
 }
 
@@ -287,9 +288,8 @@ void PrepaymentPlan::refreshRow(int row)
 
 void PrepaymentPlan::refreshTools()
 {
-    const bool open = list_->isEnabled();
-    add_->setEnabled(open && rows_.size() < kMaxPrepayments);
-    remove_->setEnabled(open && picked_ >= 0);
+    add_->setEnabled(open_ && rows_.size() < kMaxPrepayments);
+    remove_->setEnabled(open_ && picked_ >= 0);
 }
 
 QWidget *PrepaymentPlan::editorOf(Field f) const

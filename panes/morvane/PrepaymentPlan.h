@@ -57,6 +57,7 @@ private:
 
     QList<PlanRow> rows_;
     QDate first_;
+    bool open_ = false;
     int picked_ = -1;
     bool loading_ = false;
     QTableWidget *list_ = nullptr;
