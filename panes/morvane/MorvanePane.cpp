@@ -137,6 +137,20 @@ MorvanePane::MorvanePane(QWidget *panel) : QWidget(panel), voice_(panel, this)
     auto *columns = new QHBoxLayout(this);
     columns->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     columns->setSpacing(kColumnGap);
+    columns->addWidget(makeInputs());
+    results_ = new ResultsView(this);
+    schedule_ = new ScheduleView(this);
+    auto *right = new QVBoxLayout;
+    right->setSpacing(6);
+    right->addWidget(results_);
+    right->addWidget(schedule_, 1);
+    columns->addLayout(right, 1);
+    applyLoanKind();
+}
+
+// The form, scrolling when it is longer than the panel, and 计算 under it.
+QWidget *MorvanePane::makeInputs()
+{
     auto *left = new QWidget(this);
     left->setFixedWidth(kInputsWidth);
     auto *inputs = new QVBoxLayout(left);
@@ -152,15 +166,7 @@ MorvanePane::MorvanePane(QWidget *panel) : QWidget(panel), voice_(panel, this)
     scroll_->viewport()->setAutoFillBackground(false);
     inputs->addWidget(scroll_, 1);
     inputs->addLayout(makeButtons(left));
-    columns->addWidget(left);
-    results_ = new ResultsView(this);
-    schedule_ = new ScheduleView(this);
-    auto *right = new QVBoxLayout;
-    right->setSpacing(6);
-    right->addWidget(results_);
-    right->addWidget(schedule_, 1);
-    columns->addLayout(right, 1);
-    applyLoanKind();
+    return left;
 }
 
 QWidget *MorvanePane::makeForm()

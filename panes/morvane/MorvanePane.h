@@ -52,6 +52,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    QWidget *makeInputs();
     QWidget *makeForm();
     void addField(QGridLayout *grid, Field f);
     void addTerms(QGridLayout *grid);
