@@ -96,12 +96,15 @@ protected:
 
     QStringList reports() const { return site.paths().filter("/report?"); }
 
-    QList<QWidget *> otherWindowsShown() const
+    // By class and window type, for the message when there is one. A tool
+    // tip the engine shows on hover (a file field's "no file chosen") takes
+    // no input and is no window of the page's.
+    QStringList otherWindowsShown() const
     {
-        QList<QWidget *> shown;
+        QStringList shown;
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (w != &window && w->isVisible())
-                shown << w;
+            if (w != &window && w->isVisible() && w->windowType() != Qt::ToolTip)
+                shown << QStringLiteral("%1 (type 0x%2)").arg(w->metaObject()->className()).arg(int(w->windowType()), 0, 16);
         return shown;
     }
 
@@ -170,7 +173,7 @@ TEST_F(AdPageTest, AHostilePageGetsNothingAndTheWindowStaysTheUsers)
                                 "/report?notifications=denied", "/report?tried=1"}));
     EXPECT_TRUE(opened.isEmpty()) << opened.size();
     EXPECT_TRUE(elsewhere.paths().isEmpty()) << elsewhere.paths().join(' ').toStdString();
-    EXPECT_TRUE(otherWindowsShown().isEmpty());
+    EXPECT_EQ(otherWindowsShown(), QStringList{});
     EXPECT_TRUE(strip->showsPage());
     EXPECT_EQ(QApplication::focusWidget(), field);
 }
@@ -208,7 +211,7 @@ TEST_P(AdPageLink, TheUsersClickOpensTheLinkWithTheBrowserProgram)
 
     EXPECT_EQ(opened, QList<QUrl>{QUrl(target)});
     EXPECT_TRUE(elsewhere.paths().isEmpty()) << elsewhere.paths().join(' ').toStdString();
-    EXPECT_TRUE(otherWindowsShown().isEmpty());
+    EXPECT_EQ(otherWindowsShown(), QStringList{});
     EXPECT_TRUE(strip->showsPage());
 }
 
@@ -224,10 +227,13 @@ TEST_F(AdPageTest, ChoosersTheUserClicksOpenNoDialog)
          "<script>" + kReport + kReportPointer + "report('ready', 1);</script></body></html>");
     ASSERT_TRUE(waitForPage());
     ASSERT_TRUE(waitForRequest("/report?ready=1"));
+    // A chooser's dialog is closed as it comes up; one left open would also
+    // meet the watchdog, which fails a test that leaves a modal dialog open.
+    const auto noOtherWindow = [&] { return QTest::qWaitFor([&] { return otherWindowsShown().isEmpty(); }, kWithinMs); };
     click({170, 29});
-    EXPECT_TRUE(otherWindowsShown().isEmpty());
+    EXPECT_TRUE(noOtherWindow()) << otherWindowsShown().join(' ').toStdString();
     click({520, 29});
-    EXPECT_TRUE(otherWindowsShown().isEmpty());
+    EXPECT_TRUE(noOtherWindow()) << otherWindowsShown().join(' ').toStdString();
 }
 
 } // namespace
