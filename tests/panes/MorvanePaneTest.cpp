@@ -390,13 +390,13 @@ TEST_F(MorvanePaneTest, KeysAreHeardAndThePaymentIsReadAloud)
     voice.played.clear();
     workOut();
     const QStringList reading{"5.wav", "千.wav", "3.wav", "百.wav", "0.wav", "7.wav", "点.wav", "2.wav", "7.wav"};
-    EXPECT_TRUE(QTest::qWaitFor([&] { return voice.played.size() >= reading.size(); }, 3000));
+    ASSERT_TRUE(readingDone());
     EXPECT_EQ(voice.played, reading) << "五千三百零七点二七";
 
     click("朗读");
     voice.played.clear();
     workOut();
-    QTest::qWait(100);
+    ASSERT_TRUE(readingDone());
     EXPECT_TRUE(voice.played.isEmpty());
 }
 
