@@ -189,6 +189,15 @@ void Form_Main::bindEvents()
     }
 }
 
+QStringList Form_Main::paneLibraries()
+{
+    QStringList names;
+    for (const PanelRow &row : kPanels)
+        if (row.paneLibrary)
+            names << QString::fromLatin1(row.paneLibrary);
+    return names;
+}
+
 void Form_Main::Load()
 {
     ShowAdPage(*adStrip_, settings_.adPage());

@@ -25,6 +25,8 @@ public:
 
     // The start-up steps run before the window is shown: the panes' Init.
     void Load();
+    // The pane libraries' names, in the order of their Init.
+    static QStringList paneLibraries();
     // Shows, restores from minimized and raises the window (a later start asked).
     void bringForward();
     // Opens an http(s) page with the browser program, as the site link does;

@@ -4,6 +4,7 @@
 #include "app/AdStrip.h"
 #include "app/AppFolder.h"
 #include "app/FormMain.h"
+#include "app/OutsideLibraries.h"
 #include "app/QtChinese.h"
 #include "app/Settings.h"
 #include "app/SingleInstance.h"
@@ -64,9 +65,10 @@ int main(int argc, char **argv)
     if (!instance.EnsureSingleInstance())
         return 0;
 
+    const QString appDir = appFolder();
+    const std::jthread panesLoading = preloadLibraries(appDir, Form_Main::paneLibraries());
     loadQtChinese(app);
 
-    const QString appDir = appFolder();
     AudioVoice voice(appDir);
     Form_Main window(appDir, Settings::fromEnvironment(), voice);
     instance.onShowRequest = [&window] { window.bringForward(); };
