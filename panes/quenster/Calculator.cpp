@@ -28,6 +28,11 @@ std::optional<Op> operatorOf(Key key)
     }
 }
 
+bool isMemoryKey(Key key)
+{
+    return key >= Key::MemoryClear && key <= Key::MemorySubtract;
+}
+
 } // namespace
 
 Key digitKey(int digit)
@@ -36,21 +41,29 @@ Key digitKey(int digit)
 }
 
 // A change kept only when nothing failed (panekit::attempt); a calculation
-// it finished goes to the history.
+// it finished goes to the history, and what it changed can be undone.
 template <class Change>
-bool Calculator::attempt(Change change)
+bool Calculator::attempt(Change change, Undoable undoable)
 {
+    const Work before = state_.work;
     if (!panekit::attempt(state_, message_, change))
         return false;
     if (state_.done) {
         addToHistory(*state_.done);
         state_.done.reset();
     }
+    if (undoable == Undoable::Yes && !(state_.work == before)) {
+        undo_.push_back(before);
+        if (undo_.size() > size_t(kUndoSteps))
+            undo_.pop_front();
+        redo_.clear();
+    }
     return true;
 }
 
 void Calculator::press(Key key)
 {
+    const Undoable undoable = isMemoryKey(key) ? Undoable::No : Undoable::Yes;
     attempt([key](State &s) {
         Work &w = s.work;
         if (const std::optional<Op> op = operatorOf(key))
@@ -69,7 +82,7 @@ void Calculator::press(Key key)
         default:
             return type(w, key);
         }
-    });
+    }, undoable);
 }
 
 bool Calculator::paste(QStringView text)
@@ -102,6 +115,28 @@ void Calculator::recall(int row)
         return;
     const Number result = history_[size_t(row)].result;
     attempt([&result](State &s) { setEntryValue(s.work, result); });
+}
+
+bool Calculator::undo()
+{
+    if (undo_.empty())
+        return false;
+    redo_.push_back(std::move(state_.work));
+    state_.work = std::move(undo_.back());
+    undo_.pop_back();
+    message_.clear();
+    return true;
+}
+
+bool Calculator::redo()
+{
+    if (redo_.empty())
+        return false;
+    undo_.push_back(std::move(state_.work));
+    state_.work = std::move(redo_.back());
+    redo_.pop_back();
+    message_.clear();
+    return true;
 }
 
 QString Calculator::expressionLine() const

@@ -43,6 +43,8 @@ public:
     // Numbers, signs and parentheses the upper line keeps; older ones give
     // way to "…".
     static constexpr int kShownTokens = 40;
+    // Changes undo takes back, at most.
+    static constexpr int kUndoSteps = 100;
 
     // Keys:
     //  digits, "."    type the entry (a new one after an operator or "=")
@@ -70,6 +72,13 @@ public:
     bool paste(QStringView text);
     // Recalls the result of history line `row` (0 is the newest) as the entry.
     void recall(int row);
+    // Takes back the last change a key, a paste or a recall made to the
+    // entry, the expression or the result, kUndoSteps back at most. The
+    // memory keys are no steps: what they hold, recall or store stays as it
+    // is. Whether there was a change to take back.
+    bool undo();
+    // Makes again the last change taken back, until a new change is made.
+    bool redo();
 
     QString expressionLine() const;
     // The message, or the value shown.
@@ -100,6 +109,7 @@ private:
         Kind kind = Kind::Typed;
         QString typed;
         panekit::Number value;
+        bool operator==(const Entry &) const = default;
     };
 
     // What waits for the rest of the expression: an operator, with its
@@ -107,9 +117,11 @@ private:
     struct Waiting {
         bool open = false;
         Op op = Op::Add;
+        bool operator==(const Waiting &) const = default;
     };
 
-    // The calculation under way, all that the display shows.
+    // The calculation under way, all that the display shows, and what undo
+    // takes back.
     struct Work {
         // a + b × ( c leaves operands {a, b}, waiting {+, ×, (} and c the entry.
         std::vector<panekit::Number> operands;
@@ -119,6 +131,7 @@ private:
         Entry entry;
         bool finished = false;
         std::optional<std::pair<Op, panekit::Number>> repeat;
+        bool operator==(const Work &) const = default;
     };
 
     struct State {
@@ -127,7 +140,9 @@ private:
         std::optional<Calculation> done; // a calculation to add to the history
     };
 
-    template <class Change> bool attempt(Change change);
+    // Whether a change is a step undo takes back.
+    enum class Undoable { No, Yes };
+    template <class Change> bool attempt(Change change, Undoable undoable = Undoable::Yes);
     void addToHistory(const Calculation &c);
 
     static QString lineOf(const Work &w);
@@ -152,6 +167,8 @@ private:
     QString message_;
     std::deque<Calculation> history_;
     int calculationCount_ = 0;
+    std::deque<Work> undo_; // oldest first
+    std::vector<Work> redo_;
 };
 
 } // namespace 普通计算

@@ -20,10 +20,15 @@ const struct {
     {u"(", Key::Open},           {u")", Key::Close},         {u"xʸ", Key::Power},
 };
 
-// "12.5 + 3 =": each word a key; a word of digits and points types them one by one.
+// "12.5 + 3 =": each word a key; a word of digits and points types them one
+// by one; "undo" and "redo" are Ctrl+Z and Ctrl+Y.
 void press(Calculator &calc, const char *keys)
 {
     for (const QString &word : QString::fromUtf8(keys).split(u' ', Qt::SkipEmptyParts)) {
+        if (word == u"undo" || word == u"redo") {
+            word == u"undo" ? calc.undo() : calc.redo();
+            continue;
+        }
         const auto known = std::find_if(std::begin(kCaptions), std::end(kCaptions),
                                         [&](const auto &c) { return word == QStringView(c.caption); });
         if (known != std::end(kCaptions)) {
@@ -218,6 +223,93 @@ const ErrorCase kErrors[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, Errors, testing::ValuesIn(kErrors),
                          [](const auto &test) { return std::string(test.param.name); });
+
+class Undo : public testing::TestWithParam<LinesCase> {};
+
+TEST_P(Undo, TakesBackAndRedoesTheLastChange)
+{
+    Calculator calc;
+    press(calc, GetParam().keys);
+    EXPECT_EQ(calc.expressionLine(), QString::fromUtf8(GetParam().expression));
+    EXPECT_EQ(calc.resultLine(), QString::fromUtf8(GetParam().result));
+}
+
+const LinesCase kUndos[] = {
+    {"nothingToUndo", "undo", "", "0"},
+    {"aDigit", "123 undo", "", "12"},
+    {"anOperator", "12 + undo", "", "12"},
+    {"aReplacedOperator", "1 + × undo", "1 +", "1"},
+    {"equals", "1 + 2 = undo", "1 +", "2"},
+    {"equalsRepeated", "1 + 2 = = undo", "1 + 2 =", "3"},
+    {"clear", "1 + 2 C undo", "1 +", "2"},
+    {"clearEntry", "1 + 25 CE undo", "1 +", "25"},
+    {"backspace", "12 ⌫ undo", "", "12"},
+    {"aParenthesis", "2 × ( 3 + 4 ) undo", "2 × (3 +", "4"},
+    {"aPower", "2 xʸ 3 = undo undo", "2 ^", "2"},
+    {"aKeyOnTheValue", "9 √ undo", "", "9"},
+    // Keys that changed nothing are no steps.
+    {"backspaceOnAResultIsNoStep", "1 + 2 = ⌫ undo", "1 +", "2"},
+    {"refusedCloseIsNoStep", "1 + 2 ) undo", "1 +", "1"},
+    // The "=" that failed changed nothing: undo takes back the 0 before it.
+    {"pastAnError", "5 ÷ 0 = undo", "5 ÷", "5"},
+    {"stepByStep", "1 + 2 × 3 = undo undo undo", "1 +", "2"},
+    {"redo", "1 + 2 = undo redo", "1 + 2 =", "3"},
+    {"redoTwice", "12 + 3 undo undo redo redo", "12 +", "3"},
+    {"redoWithNothingUndone", "12 redo", "", "12"},
+    {"aNewChangeEndsRedo", "1 + 2 undo 5 redo", "1 +", "5"},
+    // MR is no step: undo takes back the 2 typed before it.
+    {"memoryKeysAreNoSteps", "5 MS 3 + 2 MR undo", "3 +", "3"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, Undo, testing::ValuesIn(kUndos),
+                         [](const auto &test) { return std::string(test.param.name); });
+
+TEST(Undo, LeavesWhatTheMemoryHolds)
+{
+    Calculator calc;
+    press(calc, "2 MS 3 M+ 4 undo undo MR");
+    EXPECT_EQ(calc.resultLine(), "5") << "2 + 3 stays in the memory";
+    press(calc, "MC 7 undo");
+    EXPECT_FALSE(calc.hasMemory());
+}
+
+TEST(Undo, TakesBackAPasteAndARecallEachAsOneStep)
+{
+    Calculator calc;
+    press(calc, "1 ÷ 4 = 9 +");
+    ASSERT_TRUE(calc.paste(u"(1+2)×3"));
+    calc.recall(0);
+    EXPECT_EQ(calc.resultLine(), "0.25");
+    calc.undo();
+    EXPECT_EQ(calc.expressionLine(), "9 + (1 + 2) ×");
+    EXPECT_EQ(calc.resultLine(), "3");
+    calc.undo();
+    EXPECT_EQ(calc.expressionLine(), "9 +");
+}
+
+TEST(Undo, GoesAHundredStepsBack)
+{
+    Calculator calc;
+    for (int i = 0; i < 75; ++i)
+        press(calc, "1 +");  // 150 steps
+    for (int i = 0; i < Calculator::kUndoSteps; ++i)
+        EXPECT_TRUE(calc.undo()) << i;
+    EXPECT_FALSE(calc.undo());
+    EXPECT_EQ(calc.resultLine(), "25") << "the first 50 steps are left: 1 + … 1 + with 25 \"+\"";
+    for (int i = 0; i < Calculator::kUndoSteps; ++i)
+        EXPECT_TRUE(calc.redo()) << i;
+    EXPECT_FALSE(calc.redo());
+    EXPECT_EQ(calc.resultLine(), "75");
+}
+
+TEST(Undo, LeavesTheHistoryAsItIs)
+{
+    Calculator calc;
+    press(calc, "1 + 2 = undo undo");
+    EXPECT_EQ(calc.history().size(), 1u);
+    press(calc, "redo redo");
+    EXPECT_EQ(calc.history().size(), 1u) << "redoing = is no new calculation";
+}
 
 TEST(Memory, StoresAddsSubtractsRecallsAndClears)
 {
