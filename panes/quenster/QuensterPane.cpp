@@ -110,9 +110,9 @@ const panekit::LineEntry kLines[] = {
 const QMargins kDisplayMargins(4, 4, 4, 2);
 
 constexpr int kHistoryWidth = 170;
+constexpr int kMemoryRowHeight = 26;
 // The history's file in the user's data folder.
 const char16_t kHistoryFile[] = u"normal-history.txt";
-constexpr int kMemoryRowHeight = 26;
 
 } // namespace
 
