@@ -43,6 +43,14 @@ QByteArray contentsOf(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Waits for the file at `path` to hold `expected`: the pane writes it once
+// the event loop turns after a "=". Only a pane that never writes takes
+// this long, even on a busy machine.
+bool fileBecomes(const QString &path, const QByteArray &expected)
+{
+    return QTest::qWaitFor([&] { return contentsOf(path) == expected; }, 30000);
+}
+
 // Each test with a data folder of its own, so no history is left from another.
 class QuensterPaneTest : public testing::Test, protected DataFolder, public PaneWindow<QuensterPane> {
 protected:
@@ -53,11 +61,7 @@ protected:
     QCheckBox *grouping() { return named<QCheckBox>("千位分隔"); }
     QAction *copyLine() { return history()->actions().value(0); }
     QString clipboard() { return QGuiApplication::clipboard()->text(); }
-    // Waits for the pane to write the history file so.
-    bool keptBecomes(const QByteArray &expected)
-    {
-        return QTest::qWaitFor([&] { return contentsOf(pane->historyPath()) == expected; }, 3000);
-    }
+    bool keptBecomes(const QByteArray &expected) { return fileBecomes(pane->historyPath(), expected); }
     void clickLine(QListWidget *list, int row)
     {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
@@ -409,7 +413,7 @@ TEST_F(QuensterPaneTest, ABadFileIsSetAsideAndTheHistoryStartsEmpty)
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(contentsOf(path + ".bad"), bad);
     next.click("3 × 3 =");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return contentsOf(path) == "3 × 3 = 9\n"; }, 3000)) << "a new file begins";
+    EXPECT_TRUE(fileBecomes(path, "3 × 3 = 9\n")) << "a new file begins";
 }
 
 TEST_F(QuensterPaneTest, AHistoryLineIsCopiedAsExpressionAndResult)

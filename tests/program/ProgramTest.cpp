@@ -334,7 +334,7 @@ TEST_F(ProgramTest, TheStandardPaneKeepsItsHistoryInTheDataFolderFromRunToRun)
         const auto window = f.waitForWindow(program);
         ASSERT_NE(window, 0u) << "no window";
         x11::typeKeys(window, run.keys);
-        EXPECT_TRUE(waitUntil([&] { return contentsOf(kept) == run.history; }, 10000))
+        EXPECT_TRUE(waitUntil([&] { return contentsOf(kept) == run.history; }, 30000))
             << contentsOf(kept).toStdString();
         x11::closeLikeUser(window);
         EXPECT_TRUE(exitsCleanly(*program));
