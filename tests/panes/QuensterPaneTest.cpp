@@ -81,8 +81,10 @@ TEST_F(QuensterPaneTest, EveryControlHasItsAccessibleName)
         EXPECT_EQ(k->text(), QString::fromUtf16(caption));
     }
     ASSERT_NE(key("清除历史"), nullptr);
+    EXPECT_EQ(key("清除历史")->text(), "清除历史");
     EXPECT_EQ(pane->findChildren<QPushButton *>().size(), std::size(kCaptions) + 1) << "the keys and 清除历史";
     ASSERT_NE(grouping(), nullptr);
+    EXPECT_EQ(grouping()->text(), "千位分隔");
     EXPECT_TRUE(grouping()->isChecked()) << "digits are grouped at first";
     ASSERT_NE(copyLine(), nullptr);
     EXPECT_EQ(copyLine()->text(), "复制");
