@@ -50,6 +50,10 @@ pinyin+=("ling2 ling2" "shui4 qian2" "shui4 hou4" "cheng2 ben3" "shou4 jia4" "li
   "du2 da4 xie3" "fu4 zhi4" yuan2 jiao3 fen1 zheng3
   "jin1 e2 guo4 da4" "qing3 shu1 ru4 ling2 zhi4 yi4 bai3 de5 shui4 lv4" "shou4 jia4 bu4 neng2 wei2 ling2"
   "li4 run4 lv4 xu1 xiao3 yu2 bai3 fen1 zhi1 yi4 bai3")
+# The standard calculator pane (普通计算): its parentheses; its xʸ key plays
+# 次方 above.
+names+=(左括号 右括号)
+pinyin+=("zuo3 kuo4 hao4" "you4 kuo4 hao4")
 
 for i in "${!names[@]}"; do
   name=${names[$i]}
