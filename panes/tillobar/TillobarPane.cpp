@@ -102,7 +102,7 @@ constexpr int kTapeWidth = 140;
 constexpr int kTaxRateWidth = 44;
 constexpr int kItemsWidth = 40;
 constexpr int kSmallButtonHeight = 22;
-constexpr int kDefaultPlaces = 1; // "2" among 0, 2, 4, F
+constexpr int kDefaultPlaces = 2; // "2" among 0, 1, 2, 3, 4, F, A
 const QString kCopySound = QStringLiteral("复制.wav");
 
 // A control with its caption before it in the row. The caption is made first,
@@ -176,9 +176,9 @@ QLayout *TillobarPane::makeSettingsRow()
     row->setContentsMargins(2, 0, 2, 0);
     row->setSpacing(4);
     places_ = captioned<QComboBox>(QStringLiteral("小数位数"), QStringLiteral("Combo_Accounting_小数位数"), row, this);
-    places_->setToolTip(QStringLiteral("结果保留的小数位数；F 为不限"));
-    for (const std::optional<int> &places : kPlaceChoices)
-        places_->addItem(places ? QString::number(*places) : QStringLiteral("F"));
+    places_->setToolTip(QStringLiteral("结果保留的小数位数；F 为不限；A 为加法模式：不带小数点输入的加减金额自动加两位小数"));
+    for (const PlaceChoice &choice : kPlaceChoices)
+        places_->addItem(QString::fromUtf16(choice.caption));
     places_->setCurrentIndex(kDefaultPlaces);
     row->addSpacing(6);
     rounding_ = captioned<QComboBox>(QStringLiteral("舍入方式"), QStringLiteral("Combo_Accounting_舍入方式"), row, this);
@@ -268,9 +268,9 @@ void TillobarPane::copyTape()
 void TillobarPane::applyFormat()
 {
     const auto rounding = panekit::Rounding(rounding_->currentIndex());
-    const std::optional<int> places = kPlaceChoices[places_->currentIndex()];
-    rounding_->setEnabled(places.has_value()); // floating results are not rounded
-    calc_.setFormat({places, rounding});
+    const PlaceChoice &choice = kPlaceChoices[places_->currentIndex()];
+    rounding_->setEnabled(choice.places.has_value()); // floating results are not rounded
+    calc_.setFormat({choice.places, rounding, choice.addMode});
     refresh();
 }
 

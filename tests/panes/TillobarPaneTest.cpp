@@ -76,7 +76,7 @@ TEST_F(TillobarPaneTest, EveryControlHasItsAccessibleName)
         placeItems << places()->itemText(i);
     for (int i = 0; i < rounding()->count(); ++i)
         roundingItems << rounding()->itemText(i);
-    EXPECT_EQ(placeItems, (QStringList{"0", "2", "4", "F"}));
+    EXPECT_EQ(placeItems, (QStringList{"0", "1", "2", "3", "4", "F", "A"}));
     EXPECT_EQ(roundingItems, (QStringList{"四舍五入", "进位", "舍去"}));
 
     // A screen reader names a list box or a field by the caption before it.
@@ -119,16 +119,25 @@ TEST_F(TillobarPaneTest, TheSelectorsActOnEveryShownResult)
     rounding()->setCurrentIndex(2); // 舍去
     EXPECT_EQ(result(), "0.12");
     EXPECT_EQ(capital(), "壹角贰分") << "the capital form of the amount as shown";
-    places()->setCurrentIndex(2); // 4
+    places()->setCurrentText("4");
     EXPECT_EQ(result(), "0.1250");
-    places()->setCurrentIndex(3); // F
+    places()->setCurrentText("3");
+    EXPECT_EQ(result(), "0.125");
+    places()->setCurrentText("1");
+    EXPECT_EQ(result(), "0.1");
+    places()->setCurrentText("F");
     EXPECT_EQ(result(), "0.125");
     EXPECT_FALSE(rounding()->isEnabled()) << "floating results are not rounded";
     EXPECT_EQ(capital(), "壹角叁分") << "half up to fen";
-    places()->setCurrentIndex(0);
+    places()->setCurrentText("0");
     EXPECT_TRUE(rounding()->isEnabled());
     click("+ 1234567.5 =");
     EXPECT_EQ(result(), "1,234,567");
+    places()->setCurrentText("A");
+    EXPECT_TRUE(rounding()->isEnabled());
+    EXPECT_EQ(result(), "1,234,567.50") << "ADD mode shows two places: 0 (0.125 as shown) + 1234567.5";
+    click("C 1234 + 5 =");
+    EXPECT_EQ(result(), "12.39") << "amounts added are in cents";
 }
 
 TEST_F(TillobarPaneTest, TheTaxRateFieldTakesZeroToAHundred)
