@@ -1,8 +1,9 @@
 // Starts a program and reports how long it took from exec to the first map of
-// a top-level window, and the memory of its whole process tree some seconds
-// later; then ends the tree.
+// a top-level window, the processor time it had used by then, and the memory
+// of its whole process tree some seconds later; then ends the tree. On a busy
+// machine the processor time varies far less than the time to map.
 // Usage: startup_map_watch <settle seconds> <program> [args...]
-// Prints "<ms to map> <RSS kB> <PSS kB>"; exits 1 when no window came.
+// Prints "<ms to map> <RSS kB> <PSS kB> <CPU ms to map>"; exits 1 when no window came.
 #include <X11/Xlib.h>
 
 #include <chrono>
@@ -100,6 +101,25 @@ long kilobytes(const std::string &file, const std::string &key)
     return 0;
 }
 
+// The processor time of all threads of a process so far, from the first
+// field of each thread's schedstat (nanoseconds on a processor).
+double processorMs(pid_t pid)
+{
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    double ns = 0;
+    DIR *dir = opendir(tasks.c_str());
+    if (!dir)
+        return 0;
+    while (dirent *entry = readdir(dir)) {
+        std::ifstream stat(tasks + "/" + entry->d_name + "/schedstat");
+        double onProcessor = 0;
+        if (entry->d_name[0] != '.' && stat >> onProcessor)
+            ns += onProcessor;
+    }
+    closedir(dir);
+    return ns / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -120,6 +140,7 @@ int main(int argc, char **argv)
     const pid_t child = launch(display, argv + 2);
     const bool mapped = waitForTopLevelMap(display, child);
     const std::chrono::duration<double, std::milli> toMap = Clock::now() - started;
+    const double processorToMap = mapped ? processorMs(child) : 0;
 
     long rss = 0, pss = 0;
     if (mapped) {
@@ -137,6 +158,6 @@ int main(int argc, char **argv)
     XCloseDisplay(display);
     if (!mapped)
         return 1;
-    std::printf("%.1f %ld %ld\n", toMap.count(), rss, pss);
+    std::printf("%.1f %ld %ld %.1f\n", toMap.count(), rss, pss, processorToMap);
     return 0;
 }

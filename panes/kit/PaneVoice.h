@@ -38,6 +38,8 @@ public:
     // Stops a reading; what already plays runs out.
     void stop();
 
+    // Whether a reading still has recordings to hand over: false once its
+    // last one is playing, and for a single recording played.
     bool isSpeaking() const { return !queue_.isEmpty(); }
 
 private:

@@ -1,7 +1,6 @@
 #include "MortgageCalc.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace 房贷计算 {
 
@@ -9,7 +8,7 @@ namespace {
 
 using panekit::Number;
 
-enum class Kind { Money, Share, Rate, Term, Month };
+enum class Kind { Money, Share, Rate, BasisPoints, Term, Month, Shown };
 
 struct FieldEntry {
     const char16_t *name; // the caption, and what messages call it
@@ -21,12 +20,18 @@ struct FieldEntry {
 const FieldEntry kFields[kFieldCount] = {
     {u"房屋总价",       u"元", Kind::Money},
     {u"贷款成数",       u"%",  Kind::Share},
+    {u"首付金额",       u"元", Kind::Shown},
     {u"贷款总额",       u"元", Kind::Money},
     {u"商业贷款总额",   u"元", Kind::Money},
     {u"公积金贷款总额", u"元", Kind::Money},
     {u"商业贷款利率",   u"%",  Kind::Rate},
+    {u"LPR",            u"%",  Kind::Rate},
+    {u"基点",           u"",   Kind::BasisPoints},
+    {u"执行利率",       u"%",  Kind::Shown},
     {u"公积金贷款利率", u"%",  Kind::Rate},
     {u"贷款年限",       u"",   Kind::Term},
+    {u"商业贷款年限",   u"",   Kind::Term},
+    {u"公积金贷款年限", u"",   Kind::Term},
     {u"已还期数",       u"期", Kind::Month},
     {u"提前还款额",     u"元", Kind::Money},
 };
@@ -36,6 +41,9 @@ constexpr long kMaxYuan = 10'000'000'000; // 100 亿元: far beyond any home, an
 constexpr int kMaxYears = 30;
 constexpr int kMaxRate = 100; // per cent a year
 constexpr int kRateDecimals = 4;
+constexpr int kShareDecimals = 2;
+constexpr int kLowestTypedShare = 1, kHighestTypedShare = 99;
+constexpr int kMaxBasisPoints = 500;
 
 const FieldEntry &entryOf(Field f)
 {
@@ -58,11 +66,17 @@ bool hasDecimalsBeyond(const Number &v, int places)
     return panekit::rounded(v, places, panekit::Rounding::Down) != v;
 }
 
-// The field's number; blanks around it and its unit after it are allowed.
-Checked number(const Request &q, Field f)
+bool isWhole(const Number &v)
 {
-    QString text = q.text(f).trimmed();
-    const QString unit = QString::fromUtf16(entryOf(f).unit);
+    return v.get_den() == 1;
+}
+
+// The number in the text of field f; blanks around it, its unit after it and
+// a typographic minus (−30 基点) are allowed.
+Checked number(QString text, Field f)
+{
+    text = text.trimmed().replace(u'−', u'-');
+    const QString unit = fieldUnit(f);
     if (!unit.isEmpty() && text.endsWith(unit))
         text.chop(unit.size());
     if (text.trimmed().isEmpty())
@@ -86,9 +100,8 @@ Checked money(const Checked &n, Field f)
 
 Checked share(const Checked &n)
 {
-    const bool stepped = n.value.get_den() == 1 && n.value.get_num() % kShareStep == 0;
-    if (!stepped || n.value < kLowestShare || n.value > kHighestShare)
-        return refused(QStringLiteral("贷款成数须为 10 到 90 之间 10 的倍数（如 70 即七成）"));
+    if (n.value < kLowestTypedShare || n.value > kHighestTypedShare || hasDecimalsBeyond(n.value, kShareDecimals))
+        return refused(QStringLiteral("贷款成数须为 1 到 99 之间的百分数，最多两位小数（如 85 即八成半）"));
     return n;
 }
 
@@ -103,55 +116,49 @@ Checked rate(const Checked &n, Field f)
     return n;
 }
 
-Checked term(const Checked &n, TermUnit unit)
+Checked basisPoints(const Checked &n)
 {
-    const bool whole = n.value.get_den() == 1;
+    if (!isWhole(n.value) || n.value < -kMaxBasisPoints || n.value > kMaxBasisPoints)
+        return refused(QStringLiteral("基点须为 -500 到 500 之间的整数（1 个基点为 0.01%）"));
+    return n;
+}
+
+// In months: 贷款年限 in years or 贷款期限 in months.
+Checked term(const Checked &n, Field f, TermUnit unit)
+{
     if (unit == TermUnit::Years) {
-        if (!whole || n.value < 1)
-            return refused(QStringLiteral("贷款年限须为 1 到 30 之间的整数"));
+        if (!isWhole(n.value) || n.value < 1)
+            return refused(QStringLiteral("%1须为 1 到 30 之间的整数").arg(fieldName(f)));
         if (n.value > kMaxYears)
-            return refused(QStringLiteral("贷款年限不能超过 30 年"));
+            return refused(QStringLiteral("%1不能超过 30 年").arg(fieldName(f)));
         return {n.value * 12, {}};
     }
-    if (!whole || n.value < 1)
-        return refused(QStringLiteral("按月计的贷款期限须为 1 到 360 之间的整数"));
+    const QString name = fieldName(f).replace(QStringLiteral("年限"), QStringLiteral("期限"));
+    if (!isWhole(n.value) || n.value < 1)
+        return refused(QStringLiteral("按月计的%1须为 1 到 360 之间的整数").arg(name));
     if (n.value > kMaxYears * 12)
-        return refused(QStringLiteral("贷款期限不能超过 360 个月（30 年）"));
+        return refused(QStringLiteral("%1不能超过 360 个月（30 年）").arg(name));
     return n;
-}
-
-// The prepayment comes with a payment before the last one.
-Checked prepayMonth(const Checked &n, const Number &months)
-{
-    if (months == 1)
-        return refused(QStringLiteral("一期还清的贷款无法提前还款"));
-    if (n.value.get_den() != 1 || n.value < 1 || n.value >= months)
-        return refused(QStringLiteral("已还期数须为 1 到 %1 之间的整数").arg(months.get_num().get_si() - 1));
-    return n;
-}
-
-bool isPrepayField(Field f)
-{
-    return f == Field::PrepayAfter || f == Field::PrepayAmount;
 }
 
 bool isRead(const Request &q, Field f)
 {
-    return isShown(q.type, q.mode, f) && !isDerived(q.type, q.mode, f) && (q.prepay || !isPrepayField(f));
+    return int(f) < kFormFieldCount && isShown(q.type, q.mode, f, q.rates) && !isDerived(q.type, q.mode, f);
 }
 
-// Reads field f; the term, read before, gives the months as `months`.
-Checked check(const Request &q, Field f, const Number &months)
+Checked check(const Request &q, Field f)
 {
-    const Checked n = number(q, f);
+    const Checked n = number(q.text(f), f);
     if (!n.problem.isEmpty())
         return n;
     switch (entryOf(f).kind) {
     case Kind::Money: return money(n, f);
     case Kind::Share: return share(n);
     case Kind::Rate: return rate(n, f);
-    case Kind::Term: return term(n, q.unit);
-    case Kind::Month: return prepayMonth(n, months);
+    case Kind::BasisPoints: return basisPoints(n);
+    case Kind::Term: return term(n, f, q.unit);
+    case Kind::Month: // read row by row from the plan
+    case Kind::Shown: break;
     }
     return n;
 }
@@ -161,16 +168,16 @@ Fen toFen(const Number &yuanValue)
     return roundedFen(yuanValue * 100);
 }
 
-using Values = std::array<Number, kFieldCount>;
+using Values = std::array<Number, kFormFieldCount>;
 
 // Reads the fields that `wanted` picks, in order, into v; the first problem stops it.
 template <class Wanted> std::optional<Problem> readFields(const Request &q, Wanted wanted, Values &v)
 {
-    for (int i = 0; i < kFieldCount; ++i) {
+    for (int i = 0; i < kFormFieldCount; ++i) {
         const Field f = Field(i);
         if (!wanted(f))
             continue;
-        const Checked c = check(q, f, v[size_t(Field::Term)]);
+        const Checked c = check(q, f);
         if (!c.problem.isEmpty())
             return Problem{f, c.problem};
         v[size_t(i)] = c.value;
@@ -178,14 +185,26 @@ template <class Wanted> std::optional<Problem> readFields(const Request &q, Want
     return std::nullopt;
 }
 
+// The fields that the worked-out field comes from.
+bool isSourceOf(Field worked, Field f)
+{
+    switch (worked) {
+    case Field::EffectiveRate: return f == Field::Lpr || f == Field::BasisPoints;
+    case Field::DownPayment: return f == Field::HousePrice || f == Field::Share;
+    default: return f == Field::HousePrice || f == Field::Share || f == Field::FundAmount;
+    }
+}
+
 struct Amounts {
     Fen single = 0;     // a commercial or a provident fund loan
     Fen commercial = 0; // the parts of a combined loan
     Fen fund = 0;
+    Fen down = 0;       // 首付金额
 };
 
 // The amounts, typed or worked out from the house price:
-// price × share %, in fen price × 100 × share ÷ 100.
+// price × share %, in fen price × 100 × share ÷ 100; the down payment is
+// what is left of the price.
 std::variant<Amounts, Problem> amounts(const Request &q, const Values &v)
 {
     const auto at = [&v](Field f) { return v[size_t(f)]; };
@@ -195,6 +214,7 @@ std::variant<Amounts, Problem> amounts(const Request &q, const Values &v)
     a.single = roundedFen(at(Field::HousePrice) * at(Field::Share));
     if (a.single == 0)
         return Problem{Field::HousePrice, QStringLiteral("房屋总价乘以贷款成数不足 0.01 元")};
+    a.down = toFen(at(Field::HousePrice)) - a.single;
     a.commercial = a.single - a.fund;
     if (q.type == LoanType::Combined && a.commercial <= 0)
         return Problem{Field::FundAmount,
@@ -202,12 +222,82 @@ std::variant<Amounts, Problem> amounts(const Request &q, const Values &v)
     return a;
 }
 
-// What the fields read as: the loans (one, or the commercial and the
-// provident fund parts of a combined loan) and the prepayment.
-struct Terms {
-    QList<Loan> parts;
-    std::optional<Prepayment> prepayment;
-};
+// 执行利率 = LPR + 基点 ÷ 100, within 0 … 100 %.
+std::variant<Number, Problem> effectiveRate(const Values &v)
+{
+    const Number rate = v[size_t(Field::Lpr)] + v[size_t(Field::BasisPoints)] / 100;
+    if (rate < 0)
+        return Problem{Field::BasisPoints, QStringLiteral("执行利率（LPR 加基点）不能为负数")};
+    if (rate > kMaxRate)
+        return Problem{Field::BasisPoints, QStringLiteral("执行利率（LPR 加基点）不能超过 100%")};
+    return rate;
+}
+
+// The month whose payment the row's prepayment comes with, before the last
+// month of the loan; or why it cannot be taken.
+std::variant<int, QString> rowMonth(const Request &q, const PlanRow &row, int months)
+{
+    if (months == 1)
+        return QStringLiteral("一期还清的贷款无法提前还款");
+    const QDate &first = q.firstPayment;
+    if (first.isValid()) {
+        const int month = row.date.isValid() ? paymentMonth(first, row.date) : 0;
+        if (month >= 1 && month < months)
+            return month;
+        const QString format = QStringLiteral("yyyy年M月");
+        return QStringLiteral("提前还款日期须在 %1 到 %2 之间")
+            .arg(first.toString(format), paymentDate(first, months - 1).toString(format));
+    }
+    const Checked n = number(row.after, Field::PrepayAfter);
+    if (!n.problem.isEmpty())
+        return n.problem;
+    if (!isWhole(n.value) || n.value < 1 || n.value >= months)
+        return QStringLiteral("已还期数须为 1 到 %1 之间的整数").arg(months - 1);
+    return int(n.value.get_num().get_si());
+}
+
+// The plan's rows checked in their order, then put in order of time; rows
+// of one month add up, and must agree on what the prepayment does.
+std::variant<QList<PlannedPrepayment>, Problem> readPlan(const Request &q, int months)
+{
+    if (q.plan.isEmpty())
+        return Problem{Field::PrepayAfter, QStringLiteral("请添加提前还款，或取消勾选提前还款")};
+    if (q.plan.size() > kMaxPrepayments)
+        return Problem{Field::PrepayAfter, QStringLiteral("提前还款最多 %1 笔").arg(kMaxPrepayments)};
+    QList<PlannedPrepayment> rows;
+    for (int i = 0; i < q.plan.size(); ++i) {
+        const PlanRow &row = q.plan[i];
+        const auto month = rowMonth(q, row, months);
+        if (const auto *problem = std::get_if<QString>(&month))
+            return Problem{Field::PrepayAfter, *problem, i};
+        const Checked amount = money(number(row.amount, Field::PrepayAmount), Field::PrepayAmount);
+        if (!amount.problem.isEmpty())
+            return Problem{Field::PrepayAmount, amount.problem, i};
+        rows << PlannedPrepayment{std::get<int>(month), toFen(amount.value), row.mode, i};
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const auto &x, const auto &y) { return x.month < y.month; });
+    QList<PlannedPrepayment> plan;
+    for (const PlannedPrepayment &p : std::as_const(rows)) {
+        if (plan.isEmpty() || plan.back().month != p.month) {
+            plan << p;
+        } else if (plan.back().mode != p.mode) {
+            return Problem{Field::PrepayAfter,
+                           QStringLiteral("与第 %1 笔提前还款在同一期，还款方式须相同").arg(plan.back().row + 1), p.row};
+        } else {
+            plan.back().amount += p.amount;
+        }
+    }
+    return plan;
+}
+
+// The months of each part: one term, or a term for each part of a combined loan.
+QList<int> monthsOf(const Request &q, const Values &v)
+{
+    const auto months = [&v](Field f) { return int(v[size_t(f)].get_num().get_si()); };
+    if (q.type == LoanType::Combined)
+        return {months(Field::CommercialTerm), months(Field::FundTerm)};
+    return {months(Field::Term)};
+}
 
 std::variant<Terms, Problem> readTerms(const Request &q)
 {
@@ -218,92 +308,38 @@ std::variant<Terms, Problem> readTerms(const Request &q)
     if (const auto *problem = std::get_if<Problem>(&worked))
         return *problem;
     const Amounts &a = std::get<Amounts>(worked);
-    const auto at = [&v](Field f) { return v[size_t(f)]; };
-    const int months = int(at(Field::Term).get_num().get_si());
+    Number commercialRate = v[size_t(Field::CommercialRate)];
+    if (q.type != LoanType::Fund && q.rates == RateMode::LprSpread) {
+        const auto rate = effectiveRate(v);
+        if (const auto *problem = std::get_if<Problem>(&rate))
+            return *problem;
+        commercialRate = std::get<Number>(rate);
+    }
+    const QList<int> months = monthsOf(q, v);
     const bool combined = q.type == LoanType::Combined;
     Terms terms;
+    terms.firstPayment = q.firstPayment;
     if (q.type != LoanType::Fund)
-        terms.parts << Loan{combined ? a.commercial : a.single, at(Field::CommercialRate), months};
+        terms.parts << Loan{combined ? a.commercial : a.single, commercialRate, months.front()};
     if (q.type != LoanType::Commercial)
-        terms.parts << Loan{combined ? a.fund : a.single, at(Field::FundRate), months};
-    if (q.prepay)
-        terms.prepayment = Prepayment{int(at(Field::PrepayAfter).get_num().get_si()),
-                                      toFen(at(Field::PrepayAmount)), q.prepayMode};
+        terms.parts << Loan{combined ? a.fund : a.single, v[size_t(Field::FundRate)], months.back()};
+    if (q.prepay) {
+        const auto plan = readPlan(q, *std::max_element(months.cbegin(), months.cend()));
+        if (const auto *problem = std::get_if<Problem>(&plan))
+            return *problem;
+        terms.plan = std::get<QList<PlannedPrepayment>>(plan);
+    }
     return terms;
 }
 
-Fen interestOf(const QList<Row> &rows)
+// A row of the plan that comes after the loan is repaid under the method.
+Problem afterTheEnd(const AfterTheEnd &late, Method method, const QDate &first)
 {
-    return std::accumulate(rows.cbegin(), rows.cend(), Fen(0), [](Fen sum, const Row &r) { return sum + r.interest; });
-}
-
-// The parts' schedules added month by month; a part paid off adds nothing.
-QList<Row> summed(const QList<QList<Row>> &parts)
-{
-    QList<Row> rows;
-    for (const QList<Row> &part : parts) {
-        for (qsizetype i = 0; i < part.size(); ++i) {
-            if (i == rows.size())
-                rows << Row{int(i) + 1};
-            Row &row = rows[i];
-            const Row &add = part[i];
-            row.payment += add.payment;
-            row.principal += add.principal;
-            row.interest += add.interest;
-            row.balance += add.balance;
-            row.prepaid += add.prepaid;
-        }
-    }
-    return rows;
-}
-
-// The prepayment shared out over the parts: the dearer part first (the
-// commercial one at equal rates), each at most what it still owes after
-// that month.
-QList<Fen> sharedOut(const QList<Loan> &parts, const QList<QList<Row>> &plain, const Prepayment &p)
-{
-    QList<qsizetype> order(parts.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype x, qsizetype y) { return parts[x].rate > parts[y].rate; });
-    QList<Fen> shares(parts.size(), 0);
-    Fen left = p.amount;
-    for (qsizetype i : order) {
-        shares[i] = std::min(left, plain[i][p.afterMonth - 1].balance);
-        left -= shares[i];
-    }
-    return shares;
-}
-
-MethodResult repay(const Terms &terms, Method method)
-{
-    MethodResult r;
-    QList<QList<Row>> plain;
-    for (const Loan &part : terms.parts) {
-        plain << schedule(part, method);
-        r.firstPayment += plain.back().front().payment;
-        r.decrease += method == Method::EqualPrincipal ? monthlyDecrease(part) : 0;
-        r.totalInterest += interestOf(plain.back());
-        r.totalPayment += part.amount;
-    }
-    r.totalPayment += r.totalInterest;
-    if (!terms.prepayment) {
-        r.rows = summed(plain);
-        r.months = int(r.rows.size());
-        return r;
-    }
-    Prepayment p = *terms.prepayment;
-    const QList<Fen> shares = sharedOut(terms.parts, plain, p);
-    QList<QList<Row>> prepaid;
-    for (qsizetype i = 0; i < terms.parts.size(); ++i) {
-        p.amount = shares[i];
-        prepaid << schedule(terms.parts[i], method, p);
-    }
-    r.rows = summed(prepaid);
-    r.prepaid = std::accumulate(shares.cbegin(), shares.cend(), Fen(0));
-    r.saved = r.totalInterest - interestOf(r.rows);
-    r.months = int(r.rows.size());
-    r.nextPayment = r.months > p.afterMonth ? r.rows[p.afterMonth].payment : 0;
-    return r;
+    const QString methodName = method == Method::EqualInstalment ? QStringLiteral("等额本息") : QStringLiteral("等额本金");
+    const QString when = first.isValid() ? QStringLiteral(" %1 ").arg(dateText(paymentDate(first, late.repaidIn)))
+                                         : QStringLiteral("第 %1 期").arg(late.repaidIn);
+    return Problem{Field::PrepayAfter,
+                   QStringLiteral("按%1计，贷款已于%2还清，这笔提前还款在其后").arg(methodName, when), late.row};
 }
 
 } // namespace
@@ -319,22 +355,32 @@ QString fieldUnit(Field field)
 }
 
 // field          shown when
-bool isShown(LoanType type, AmountMode mode, Field field)
+bool isShown(LoanType type, AmountMode mode, Field field, RateMode rates)
 {
+    const bool commercial = type != LoanType::Fund;
     switch (field) {
     case Field::HousePrice:
-    case Field::Share: return mode == AmountMode::HouseShare;
+    case Field::Share:
+    case Field::DownPayment: return mode == AmountMode::HouseShare;
     case Field::Amount: return type != LoanType::Combined;
     case Field::CommercialAmount:
     case Field::FundAmount: return type == LoanType::Combined;
-    case Field::CommercialRate: return type != LoanType::Fund;
+    case Field::CommercialRate: return commercial && rates == RateMode::Fixed;
+    case Field::Lpr:
+    case Field::BasisPoints:
+    case Field::EffectiveRate: return commercial && rates == RateMode::LprSpread;
     case Field::FundRate: return type != LoanType::Commercial;
+    case Field::Term: return type != LoanType::Combined;
+    case Field::CommercialTerm:
+    case Field::FundTerm: return type == LoanType::Combined;
     default: return true;
     }
 }
 
 bool isDerived(LoanType type, AmountMode mode, Field field)
 {
+    if (entryOf(field).kind == Kind::Shown)
+        return true;
     const Field worked = type == LoanType::Combined ? Field::CommercialAmount : Field::Amount;
     return mode == AmountMode::HouseShare && field == worked;
 }
@@ -343,12 +389,9 @@ std::optional<Fen> derivedAmount(const Request &request)
 {
     if (request.mode != AmountMode::HouseShare)
         return std::nullopt;
-    const auto amountField = [&request](Field f) {
-        const bool amount = f == Field::HousePrice || f == Field::Share || f == Field::FundAmount;
-        return amount && isRead(request, f);
-    };
+    const auto source = [&request](Field f) { return isSourceOf(Field::Amount, f) && isRead(request, f); };
     Values v;
-    if (readFields(request, amountField, v))
+    if (readFields(request, source, v))
         return std::nullopt;
     const auto worked = amounts(request, v);
     const auto *a = std::get_if<Amounts>(&worked);
@@ -357,54 +400,44 @@ std::optional<Fen> derivedAmount(const Request &request)
     return request.type == LoanType::Combined ? a->commercial : a->single;
 }
 
+QString derivedText(const Request &request, Field field)
+{
+    if (field != Field::EffectiveRate && field != Field::DownPayment) {
+        const std::optional<Fen> amount = derivedAmount(request);
+        return amount ? yuan(*amount) : QString();
+    }
+    const auto source = [&request, field](Field f) { return isSourceOf(field, f) && isRead(request, f); };
+    Values v;
+    if (readFields(request, source, v))
+        return {};
+    if (field == Field::DownPayment) {
+        const auto worked = amounts(request, v);
+        const auto *a = std::get_if<Amounts>(&worked);
+        return a ? yuan(a->down) : QString();
+    }
+    const auto rate = effectiveRate(v);
+    const auto *r = std::get_if<Number>(&rate);
+    return r ? panekit::numberText(*r) : QString();
+}
+
 std::variant<Result, Problem> calculate(const Request &request)
 {
-    const auto terms = readTerms(request);
-    if (const auto *problem = std::get_if<Problem>(&terms))
+    const auto read = readTerms(request);
+    if (const auto *problem = std::get_if<Problem>(&read))
         return *problem;
-    const Terms &t = std::get<Terms>(terms);
-    Result result{repay(t, Method::EqualInstalment), repay(t, Method::EqualPrincipal), std::nullopt};
-    // Either method's loan paid off with less than was asked.
-    if (t.prepayment && std::min(result.instalment.prepaid, result.principal.prepaid) < t.prepayment->amount)
-        result.note = Problem{Field::PrepayAmount, QStringLiteral("提前还款额超过剩余本金，按一次还清计算")};
-    return result;
-}
-
-QString yuan(Fen amount)
-{
-    const Fen whole = (amount < 0 ? -amount : amount) / 100, cents = (amount < 0 ? -amount : amount) % 100;
-    return QStringLiteral("%1%2.%3").arg(amount < 0 ? QStringLiteral("-") : QString()).arg(whole).arg(cents, 2, 10, QLatin1Char('0'));
-}
-
-QString scheduleHeader(int column)
-{
-    static constexpr const char16_t *kHeaders[kScheduleColumns] = {u"期数", u"月供", u"本金", u"利息", u"剩余本金"};
-    return QString::fromUtf16(kHeaders[column]);
-}
-
-QString scheduleCell(const Row &row, int column)
-{
-    switch (column) {
-    case 0: return QString::number(row.month);
-    case 1: return yuan(row.payment);
-    case 2: return yuan(row.principal);
-    case 3: return yuan(row.interest);
-    default: return yuan(row.balance);
+    const Terms &t = std::get<Terms>(read);
+    Result result;
+    for (Method m : {Method::EqualInstalment, Method::EqualPrincipal}) {
+        auto repaid = repay(t, m);
+        if (const auto *late = std::get_if<AfterTheEnd>(&repaid))
+            return afterTheEnd(*late, m, t.firstPayment);
+        (m == Method::EqualInstalment ? result.instalment : result.principal) = std::get<MethodResult>(std::move(repaid));
     }
-}
-
-QString scheduleText(const QList<Row> &rows, QStringView separator, QStringView lineEnd)
-{
-    const auto line = [&](const auto &cell) {
-        QStringList fields;
-        for (int c = 0; c < kScheduleColumns; ++c)
-            fields << cell(c);
-        return fields.join(separator).append(lineEnd);
-    };
-    QString text = line(scheduleHeader);
-    for (const Row &r : rows)
-        text += line([&r](int c) { return scheduleCell(r, c); });
-    return text;
+    // Either method's loan paid off with less than was asked: only the last
+    // prepayment can have asked for more, any after it being refused.
+    if (!t.plan.isEmpty() && std::min(result.instalment.prepaid, result.principal.prepaid) < result.instalment.asked)
+        result.note = Problem{Field::PrepayAmount, QStringLiteral("提前还款额超过剩余本金，按一次还清计算"), t.plan.back().row};
+    return result;
 }
 
 } // namespace 房贷计算

@@ -1,6 +1,7 @@
 #include "MorvanePane.h"
 
 #include "LoanControls.h"
+#include "PrepaymentPlan.h"
 #include "ResultsView.h"
 #include "ScheduleView.h"
 #include "kit/Look.h"
@@ -8,57 +9,80 @@
 #include "kit/ReadAloudToggle.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
+#include <QScrollArea>
+#include <cmath>
 #include <span>
 
 namespace 房贷计算 {
 
 namespace {
 
-// The lists, their items in the order of LoanType and AmountMode.
+// The lists, their items in the order of LoanType, AmountMode and RateMode.
 const char16_t *const kLoanTypes[] = {u"商业贷款", u"公积金贷款", u"组合贷款"};
 const char16_t *const kAmountModes[] = {u"按贷款总额", u"按房价成数"};
+const char16_t *const kRateModes[] = {u"固定利率", u"LPR加基点"};
 
-constexpr int kMargin = 6;
-constexpr int kColumnGap = 6;
-constexpr int kInputsWidth = 218;
+constexpr int kMargin = 4;
+constexpr int kColumnGap = 4;
+constexpr int kInputsWidth = 210;
 constexpr int kDefaultShare = 70;
+constexpr int kDefaultYears = 30;
+constexpr int kScrollMargin = 80; // what shows of the form around a widget scrolled to
+
+// What the fields hold at first.
+const std::pair<Field, const char16_t *> kDefaults[] = {
+    {Field::CommercialRate, kDefaultCommercialRate},
+    {Field::Lpr, kDefaultLpr},
+    {Field::BasisPoints, kDefaultBasisPoints},
+    {Field::FundRate, kDefaultFundRate},
+};
+
+// What the rate fields are, with their defaults to check.
+const std::pair<Field, const char16_t *> kRateTips[] = {
+    {Field::CommercialRate, u"年利率，默认 4.9% 为参考值，请按贷款合同填写"},
+    {Field::Lpr, u"5年期以上贷款市场报价利率，默认 3.5% 为 2025年5月公布的参考值，请以最新公布为准"},
+    {Field::BasisPoints, u"1 个基点为 0.01%，可为负数：-30 即 LPR 减 0.3%"},
+    {Field::FundRate, u"年利率，默认 2.6% 为 2025年5月起首套房5年以上的参考值，请以贷款合同或最新公布为准"},
+};
+
+// What a worked-out field comes from, said while it is empty.
+QString derivedPlaceholder(Field f)
+{
+    return f == Field::EffectiveRate ? QStringLiteral("由LPR和基点算出") : QStringLiteral("由房价和成数算出");
+}
 
 // The whole pane's look on top of the kit's: field boxes, problem texts, the
-// figures' boxes and the schedule.
+// figures' boxes, the plan, the schedule and thin scroll bars.
 const char *const kStyle = R"(
-QLineEdit { background: #ffffff; border: 1px solid #b4cfe6; border-radius: 2px; padding: 1px 3px; color: #1a1a1a; }
-QLineEdit:focus { border-color: #066cd2; }
+QLineEdit, QDateEdit { background: #ffffff; border: 1px solid #b4cfe6; border-radius: 2px; padding: 1px 3px; color: #1a1a1a; }
+QLineEdit:focus, QDateEdit:focus { border-color: #066cd2; }
 QLineEdit:read-only { background: #f2f7fc; }
-QLineEdit:disabled { background: #f4f4f4; color: #a0a8b0; border-color: #d6dde4; }
-QLineEdit[problem="true"] { border-color: #d23c3c; }
-QGroupBox QLineEdit { padding: 1px 2px; }
+QLineEdit:disabled, QDateEdit:disabled { background: #f4f4f4; color: #a0a8b0; border-color: #d6dde4; }
+QLineEdit[problem="true"], QDateEdit[problem="true"], QTableView[problem="true"] { border-color: #d23c3c; }
 QLabel[paneRole="problem"] { color: #c62828; }
 QLabel[paneRole="note"] { color: #7a8a99; }
-QGroupBox { border: 1px solid #b4cfe6; border-radius: 3px; margin-top: 9px; padding: 6px 2px 2px 2px; }
-QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; color: #066cd2; font-weight: bold; }
 QPushButton[paneTool="true"] { font-size: 12px; padding: 2px 8px; }
-QTableView { background: #ffffff; border: none; gridline-color: #e3edf6; selection-background-color: #dcebf8;
+QTableView { background: #ffffff; border: 1px solid #d6e4f0; gridline-color: #e3edf6; selection-background-color: #dcebf8;
              selection-color: #1a1a1a; }
 QHeaderView::section { background: #eef4fa; border: none; border-bottom: 1px solid #b4cfe6; padding: 2px 4px;
                        color: #066cd2; }
+QScrollArea { background: transparent; border: none; }
+QScrollBar:vertical { width: 8px; background: transparent; margin: 0; }
+QScrollBar:horizontal { height: 8px; background: transparent; margin: 0; }
+QScrollBar::handle { background: #b4cfe6; border-radius: 3px; min-height: 24px; min-width: 24px; }
+QScrollBar::add-line, QScrollBar::sub-line { height: 0; width: 0; }
+QScrollBar::add-page, QScrollBar::sub-page { background: none; }
 )";
-
-QLabel *caption(const QString &caption, QWidget *parent)
-{
-    auto *label = new QLabel(caption + QStringLiteral("："), parent);
-    label->setObjectName(QStringLiteral("Label_Loan_") + caption);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
 
 // A list under its caption's name on a new row of the grid.
 QComboBox *addList(QGridLayout *grid, const QString &name, std::span<const char16_t *const> items)
@@ -77,25 +101,27 @@ QComboBox *addList(QGridLayout *grid, const QString &name, std::span<const char1
     return combo;
 }
 
-// Under the rates: their defaults are only there to be edited.
-void addRateNote(QGridLayout *grid)
-{
-    auto *note = new QLabel(QStringLiteral("利率为默认参考值，请按贷款合同修改"), grid->parentWidget());
-    note->setObjectName(QStringLiteral("Label_Loan_利率说明"));
-    note->setProperty("paneRole", QStringLiteral("note"));
-    note->setWordWrap(true);
-    grid->addWidget(note, grid->rowCount(), 0, 1, 3);
-}
-
-void repolish(QWidget *w)
-{
-    w->style()->unpolish(w);
-    w->style()->polish(w);
-}
-
 bool isAsciiDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
+}
+
+bool isPlanField(Field f)
+{
+    return f == Field::PrepayAfter || f == Field::PrepayAmount;
+}
+
+// The fields a worked-out field is worked out from.
+bool feedsDerived(Field f)
+{
+    switch (f) {
+    case Field::HousePrice:
+    case Field::Share:
+    case Field::FundAmount:
+    case Field::Lpr:
+    case Field::BasisPoints: return true;
+    default: return false;
+    }
 }
 
 } // namespace
@@ -122,29 +148,53 @@ MorvanePane::MorvanePane(QWidget *panel) : QWidget(panel), voice_(panel, this)
     applyLoanKind();
 }
 
+// The form, scrolling when it is longer than the panel, and 计算 under it.
 QWidget *MorvanePane::makeInputs()
 {
-    auto *box = new QWidget(this);
-    box->setFixedWidth(kInputsWidth);
+    auto *left = new QWidget(this);
+    left->setFixedWidth(kInputsWidth);
+    auto *inputs = new QVBoxLayout(left);
+    inputs->setContentsMargins(0, 0, 0, 0);
+    inputs->setSpacing(6);
+    scroll_ = new QScrollArea(left);
+    scroll_->setObjectName(QStringLiteral("Scroll_Loan_输入"));
+    scroll_->setWidgetResizable(true);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setWidget(makeForm());
+    // The panel's colour shows through: the scroll area would fill the form and its viewport.
+    scroll_->widget()->setAutoFillBackground(false);
+    scroll_->viewport()->setAutoFillBackground(false);
+    inputs->addWidget(scroll_, 1);
+    inputs->addLayout(makeButtons(left));
+    return left;
+}
+
+QWidget *MorvanePane::makeForm()
+{
+    auto *box = new QWidget;
     auto *grid = new QGridLayout(box);
-    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setContentsMargins(0, 0, 1, 0);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(5);
     grid->setColumnStretch(1, 1);
 
     type_ = addList(grid, QStringLiteral("贷款类型"), kLoanTypes);
     mode_ = addList(grid, QStringLiteral("计算方式"), kAmountModes);
-    for (QComboBox *combo : {type_, mode_})
+    for (Field f : {Field::HousePrice, Field::Share, Field::DownPayment, Field::Amount, Field::CommercialAmount,
+                    Field::FundAmount})
+        addField(grid, f);
+    rates_ = addList(grid, QStringLiteral("利率方式"), kRateModes);
+    rates_->setToolTip(QStringLiteral("商业贷款按固定利率，或按 LPR 加基点（执行利率 = LPR + 基点 ÷ 100）"));
+    ratesRow_ << rates_ << grid->itemAtPosition(grid->rowCount() - 1, 0)->widget();
+    for (QComboBox *combo : {type_, mode_, rates_})
         connect(combo, &QComboBox::currentIndexChanged, this, &MorvanePane::applyLoanKind);
-    for (Field f : {Field::HousePrice, Field::Share, Field::Amount, Field::CommercialAmount, Field::FundAmount,
-                    Field::CommercialRate, Field::FundRate})
+    for (Field f : {Field::CommercialRate, Field::Lpr, Field::BasisPoints, Field::EffectiveRate, Field::FundRate})
         addField(grid, f);
     addRateNote(grid);
-    addField(grid, Field::Term);
+    addTerms(grid);
+    addFirstPayment(grid);
     addPrepayment(grid);
     grid->setRowStretch(grid->rowCount(), 1);
-    QHBoxLayout *buttons = makeButtons(box);
-    grid->addLayout(buttons, grid->rowCount(), 0, 1, 3);
     setDefaults();
     return box;
 }
@@ -152,101 +202,98 @@ QWidget *MorvanePane::makeInputs()
 // Caption, field and unit on one row; the field's problem on the row below.
 void MorvanePane::addField(QGridLayout *grid, Field f)
 {
-    QWidget *box = grid->parentWidget();
-    const QString name = fieldName(f);
-    QLabel *label = caption(name, box);
-    auto *edit = new QLineEdit(box);
-    edit->setObjectName(QStringLiteral("Text_Loan_") + name);
-    edit->setAccessibleName(name);
-    edit->setAlignment(Qt::AlignRight);
-    edit->installEventFilter(this);
-    fields_[size_t(f)] = edit;
-    label->setBuddy(edit);
-    const int row = grid->rowCount();
-    grid->addWidget(label, row, 0);
-    rows_[size_t(f)] = {label, edit};
-    if (f == Field::Term) {
-        grid->addWidget(makeTerm(), row, 1, 1, 2);
-    } else {
-        grid->addWidget(edit, row, 1);
-        QLabel *unit = unitLabel(fieldUnit(f), name, box);
-        grid->addWidget(unit, row, 2);
-        rows_[size_t(f)] << unit;
-    }
-    addProblemLabel(grid, row + 1, f);
+    const FieldRow row = addFieldRow(grid, fieldName(f), fieldUnit(f));
+    rows_[size_t(f)] = {row.caption, row.edit, row.unit};
+    takeField(f, row.edit, row.problem);
+}
 
-    connect(edit, &QLineEdit::textEdited, this, [this, f] { clearProblem(f); });
+// Every field: heard as typed, its problem gone when it is mended, Enter computes.
+void MorvanePane::takeField(Field f, QLineEdit *edit, QLabel *problem)
+{
+    fields_[size_t(f)] = edit;
+    problems_[size_t(f)] = problem;
+    edit->installEventFilter(this);
+    connect(edit, &QLineEdit::textEdited, this, [this, f] {
+        clearProblem(f);
+        if (isPlanField(f))
+            plan_->clearProblem();
+    });
     connect(edit, &QLineEdit::returnPressed, this, &MorvanePane::workOut);
-    if (f == Field::HousePrice || f == Field::Share || f == Field::FundAmount)
+    if (feedsDerived(f))
         connect(edit, &QLineEdit::textChanged, this, &MorvanePane::refreshDerived);
 }
 
-// Hidden until the field has a problem.
-void MorvanePane::addProblemLabel(QGridLayout *grid, int row, Field f)
+// The terms, each followed by its unit, and the choice of years or months
+// for them all.
+void MorvanePane::addTerms(QGridLayout *grid)
 {
-    auto *problem = new QLabel(grid->parentWidget());
-    problem->setObjectName(QStringLiteral("Label_Loan_%1_提示").arg(fieldName(f)));
-    problem->setProperty("paneRole", QStringLiteral("problem"));
-    problem->setWordWrap(true);
-    problem->hide();
-    grid->addWidget(problem, row, 0, 1, 3);
-    problems_[size_t(f)] = problem;
-}
-
-// The term in years or in months.
-QWidget *MorvanePane::makeTerm()
-{
-    QLineEdit *edit = field(Field::Term);
-    auto *box = new QWidget(edit->parentWidget());
-    edit->setParent(box);
-    edit->setFixedWidth(40);
-    unit_ = new QButtonGroup(box);
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
-    row->addWidget(edit);
-    row->addWidget(option(QStringLiteral("年"), unit_, int(TermUnit::Years), box));
-    row->addWidget(option(QStringLiteral("月"), unit_, int(TermUnit::Months), box));
-    row->addStretch(1);
+    for (Field f : {Field::Term, Field::CommercialTerm, Field::FundTerm}) {
+        addField(grid, f);
+        termUnits_ << static_cast<QLabel *>(rows_[size_t(f)].back());
+    }
+    QWidget *form = grid->parentWidget();
+    QLabel *label = caption(QStringLiteral("期限单位"), form); // first: screen readers read in the order built
+    unit_ = new QButtonGroup(form);
+    auto *options = new QHBoxLayout;
+    options->setContentsMargins(0, 0, 0, 0);
+    options->addWidget(option(QStringLiteral("年"), unit_, int(TermUnit::Years), form));
+    options->addWidget(option(QStringLiteral("月"), unit_, int(TermUnit::Months), form));
+    options->addStretch(1);
     unit_->button(int(TermUnit::Years))->setChecked(true);
     connect(unit_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
             changeTermUnit(TermUnit(id));
     });
-    return box;
+    const int row = grid->rowCount();
+    grid->addWidget(label, row, 0);
+    grid->addLayout(options, row, 1, 1, 2);
+    showTermUnit(TermUnit::Years);
+}
+
+// Under the rates: their defaults are reference values only.
+void MorvanePane::addRateNote(QGridLayout *grid)
+{
+    auto *note = new QLabel(QStringLiteral("默认利率为参考值，请以贷款合同或最新公布的利率为准"), grid->parentWidget());
+    note->setObjectName(QStringLiteral("Label_Loan_利率说明"));
+    note->setProperty("paneRole", QStringLiteral("note"));
+    note->setWordWrap(true);
+    grid->addWidget(note, grid->rowCount(), 0, 1, 3);
+}
+
+// 首次还款日期, ticked to give the payments dates; the same day next month at first.
+void MorvanePane::addFirstPayment(QGridLayout *grid)
+{
+    QWidget *form = grid->parentWidget();
+    const QString name = QStringLiteral("首次还款日期");
+    dated_ = new QCheckBox(name, form);
+    dated_->setObjectName(QStringLiteral("Check_Loan_") + name);
+    dated_->setAccessibleName(QStringLiteral("设置") + name);
+    dated_->setToolTip(QStringLiteral("勾选后排出每期的还款日期：提前还款按日期填写，年度汇总按自然年"));
+    firstPayment_ = new QDateEdit(defaultFirstPayment(QDate::currentDate()), form);
+    firstPayment_->setObjectName(QStringLiteral("Date_Loan_") + name);
+    firstPayment_->setAccessibleName(name);
+    firstPayment_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    firstPayment_->setCalendarPopup(true);
+    firstPayment_->setToolTip(QStringLiteral("以后每期同日还款；某月没有这一天时为该月最后一天"));
+    firstPayment_->setEnabled(false);
+    const int row = grid->rowCount();
+    grid->addWidget(dated_, row, 0, Qt::AlignRight);
+    grid->addWidget(firstPayment_, row, 1, 1, 2);
+    connect(dated_, &QCheckBox::toggled, this, &MorvanePane::datesChanged);
+    connect(firstPayment_, &QDateEdit::dateChanged, this, &MorvanePane::datesChanged);
 }
 
 void MorvanePane::addPrepayment(QGridLayout *grid)
 {
-    QWidget *box = grid->parentWidget();
-    prepay_ = new QCheckBox(QStringLiteral("提前还款"), box);
+    prepay_ = new QCheckBox(QStringLiteral("提前还款"), grid->parentWidget());
     prepay_->setObjectName(QStringLiteral("Check_Loan_提前还款"));
     prepay_->setAccessibleName(prepay_->text());
-    prepay_->setToolTip(QStringLiteral("在某期还款时多还一笔本金"));
+    prepay_->setToolTip(QStringLiteral("在某些期还款时多还一笔本金，最多 %1 笔").arg(kMaxPrepayments));
     grid->addWidget(prepay_, grid->rowCount(), 0, 1, 3);
-    addField(grid, Field::PrepayAfter);
-    addField(grid, Field::PrepayAmount);
-    field(Field::PrepayAfter)->setToolTip(QStringLiteral("在这一期还款时一并提前还款"));
-    QHBoxLayout *modes = makePrepayModes(box);
-    grid->addLayout(modes, grid->rowCount(), 0, 1, 3);
-    connect(prepay_, &QCheckBox::toggled, this, &MorvanePane::enablePrepayment);
-    enablePrepayment(false);
-}
-
-QHBoxLayout *MorvanePane::makePrepayModes(QWidget *box)
-{
-    prepayMode_ = new QButtonGroup(box);
-    auto *modes = new QHBoxLayout;
-    modes->setContentsMargins(0, 0, 0, 0);
-    QRadioButton *shorten = option(QStringLiteral("缩短年限"), prepayMode_, int(PrepayMode::ShortenTerm), box);
-    QRadioButton *lower = option(QStringLiteral("减少月供"), prepayMode_, int(PrepayMode::LowerPayment), box);
-    shorten->setToolTip(QStringLiteral("每月还款不变（等额本金为每月本金不变），期数缩短"));
-    lower->setToolTip(QStringLiteral("期数不变，月供减少"));
-    shorten->setChecked(true);
-    modes->addWidget(shorten);
-    modes->addWidget(lower);
-    modes->addStretch(1);
-    return modes;
+    plan_ = new PrepaymentPlan(grid, this);
+    for (Field f : {Field::PrepayAfter, Field::PrepayAmount})
+        takeField(f, plan_->fieldRow(f).edit, plan_->fieldRow(f).problem);
+    connect(prepay_, &QCheckBox::toggled, this, &MorvanePane::openPlan);
 }
 
 // 计算 and the reading toggle under the form.
@@ -269,24 +316,39 @@ QHBoxLayout *MorvanePane::makeButtons(QWidget *box)
 void MorvanePane::setDefaults()
 {
     field(Field::Share)->setText(QString::number(kDefaultShare));
-    field(Field::CommercialRate)->setText(text(kDefaultCommercialRate));
-    field(Field::FundRate)->setText(text(kDefaultFundRate));
-    field(Field::Term)->setText(QStringLiteral("30"));
-    for (Field f : {Field::CommercialRate, Field::FundRate})
-        field(f)->setToolTip(QStringLiteral("年利率，默认 %1%，仅作参考").arg(field(f)->text()));
+    for (const auto &[f, value] : kDefaults)
+        field(f)->setText(text(value));
+    for (const auto &[f, tip] : kRateTips)
+        field(f)->setToolTip(text(tip));
+    for (Field f : {Field::Term, Field::CommercialTerm, Field::FundTerm})
+        field(f)->setText(QString::number(kDefaultYears));
 }
 
-// The prepayment's fields and modes take input only while 提前还款 is ticked.
-void MorvanePane::enablePrepayment(bool on)
+// The plan shows and takes input only while 提前还款 is ticked.
+void MorvanePane::openPlan(bool open)
 {
-    for (Field f : {Field::PrepayAfter, Field::PrepayAmount}) {
-        for (QWidget *w : std::as_const(rows_[size_t(f)]))
-            w->setEnabled(on);
-        if (!on)
+    plan_->setOpen(open);
+    if (!open) {
+        for (Field f : {Field::PrepayAfter, Field::PrepayAmount})
             clearProblem(f);
+        plan_->clearProblem();
+        return;
     }
-    for (QAbstractButton *mode : prepayMode_->buttons())
-        mode->setEnabled(on);
+    showInForm(field(Field::PrepayAmount));
+}
+
+// Scrolls the form to the widget, with what was just shown or hidden laid out first.
+void MorvanePane::showInForm(QWidget *w)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    scroll_->ensureWidgetVisible(w, 0, kScrollMargin);
+}
+
+void MorvanePane::datesChanged()
+{
+    firstPayment_->setEnabled(dated_->isChecked());
+    plan_->clearProblem();
+    plan_->setFirstPayment(dated_->isChecked() ? firstPayment_->date() : QDate());
 }
 
 Request MorvanePane::request() const
@@ -294,18 +356,20 @@ Request MorvanePane::request() const
     Request q;
     q.type = LoanType(type_->currentIndex());
     q.mode = AmountMode(mode_->currentIndex());
+    q.rates = RateMode(rates_->currentIndex());
     q.unit = TermUnit(unit_->checkedId());
     q.prepay = prepay_->isChecked();
-    q.prepayMode = PrepayMode(prepayMode_->checkedId());
-    for (int i = 0; i < kFieldCount; ++i)
+    q.plan = plan_->rows();
+    if (dated_->isChecked())
+        q.firstPayment = firstPayment_->date();
+    for (int i = 0; i < kFormFieldCount; ++i)
         q.texts[size_t(i)] = fields_[size_t(i)]->text();
     return q;
 }
 
 void MorvanePane::workOut()
 {
-    for (int i = 0; i < kFieldCount; ++i)
-        clearProblem(Field(i));
+    clearProblems();
     const Request q = request();
     const auto out = calculate(q);
     if (const auto *problem = std::get_if<Problem>(&out)) {
@@ -313,24 +377,29 @@ void MorvanePane::workOut()
         return;
     }
     const Result &result = std::get<Result>(out);
-    results_->showFigures(result, q.prepay);
+    results_->showFigures(result, q.prepay, q.firstPayment.isValid());
     schedule_->showSchedules(result);
-    if (result.note)
+    if (result.note) {
+        plan_->pick(result.note->row);
         markProblem(*result.note);
+    }
     if (reading_->isChecked())
         voice_.say(panekit::readingSounds(yuan(result.of(schedule_->method()).firstPayment)));
 }
 
-// The fields that stand for this loan type and amount mode; an amount worked
-// out from the house price shows in place of the typed one, which comes back
-// when the mode changes back.
+// The fields that stand for this loan type, amount mode and way of giving
+// the rate; an amount worked out from the house price shows in place of the
+// typed one, which comes back when the mode changes back.
 void MorvanePane::applyLoanKind()
 {
     const auto type = LoanType(type_->currentIndex());
     const auto mode = AmountMode(mode_->currentIndex());
-    for (int i = 0; i < kFieldCount; ++i) {
+    const auto rates = RateMode(rates_->currentIndex());
+    for (QWidget *w : std::as_const(ratesRow_))
+        w->setVisible(type != LoanType::Fund);
+    for (int i = 0; i < kFormFieldCount; ++i) {
         const Field f = Field(i);
-        setRowShown(f, isShown(type, mode, f));
+        setRowShown(f, isShown(type, mode, f, rates));
         setDerived(f, isDerived(type, mode, f));
     }
     refreshDerived();
@@ -353,7 +422,7 @@ void MorvanePane::setDerived(Field f, bool derived)
     if (derived) {
         typed_[size_t(f)] = edit->text();
         edit->setReadOnly(true);
-        edit->setPlaceholderText(QStringLiteral("由房价和成数算出"));
+        edit->setPlaceholderText(derivedPlaceholder(f));
     } else {
         edit->setReadOnly(false);
         edit->setPlaceholderText(QString());
@@ -364,11 +433,10 @@ void MorvanePane::setDerived(Field f, bool derived)
 void MorvanePane::refreshDerived()
 {
     const Request q = request();
-    for (int i = 0; i < kFieldCount; ++i) {
-        if (!isDerived(q.type, q.mode, Field(i)))
-            continue;
-        const std::optional<Fen> amount = derivedAmount(q);
-        fields_[size_t(i)]->setText(amount ? yuan(*amount) : QString());
+    for (int i = 0; i < kFormFieldCount; ++i) {
+        const Field f = Field(i);
+        if (isDerived(q.type, q.mode, f) && isShown(q.type, q.mode, f, q.rates))
+            field(f)->setText(derivedText(q, f));
     }
 }
 
@@ -384,12 +452,19 @@ void MorvanePane::markProblem(const Problem &p)
     repolish(edit);
 }
 
+// A problem with the plan shows beside its list, any other under its field.
 void MorvanePane::showProblem(const Problem &p)
 {
-    markProblem(p);
-    QLineEdit *edit = field(p.field);
-    edit->setFocus();
-    edit->selectAll();
+    if (isPlanField(p.field)) {
+        plan_->showProblem(p);
+    } else {
+        markProblem(p);
+        QLineEdit *edit = field(p.field);
+        edit->setFocus();
+        edit->selectAll();
+    }
+    if (QWidget *focused = focusWidget())
+        showInForm(focused);
 }
 
 void MorvanePane::clearProblem(Field f)
@@ -405,29 +480,49 @@ void MorvanePane::clearProblem(Field f)
     repolish(edit);
 }
 
+void MorvanePane::clearProblems()
+{
+    for (int i = 0; i < kFieldCount; ++i)
+        clearProblem(Field(i));
+    plan_->clearProblem();
+}
+
 // 30 年 is 360 月 and back; a term that does not convert stays as typed.
 void MorvanePane::changeTermUnit(TermUnit unit)
 {
-    QLineEdit *edit = field(Field::Term);
-    bool whole = false;
-    const int n = edit->text().trimmed().toInt(&whole);
-    if (!whole)
-        return;
-    if (unit == TermUnit::Months)
-        edit->setText(QString::number(n * 12));
-    else if (n % 12 == 0)
-        edit->setText(QString::number(n / 12));
-    clearProblem(Field::Term);
+    for (Field f : {Field::Term, Field::CommercialTerm, Field::FundTerm}) {
+        QLineEdit *edit = field(f);
+        bool whole = false;
+        const int n = edit->text().trimmed().toInt(&whole);
+        if (whole && unit == TermUnit::Months)
+            edit->setText(QString::number(n * 12));
+        else if (whole && n % 12 == 0)
+            edit->setText(QString::number(n / 12));
+        clearProblem(f);
+    }
+    showTermUnit(unit);
 }
 
-// Up and Down move the share by a 成 within 10 % … 90 %.
+void MorvanePane::showTermUnit(TermUnit unit)
+{
+    for (QLabel *label : std::as_const(termUnits_))
+        label->setText(unit == TermUnit::Years ? QStringLiteral("年") : QStringLiteral("月"));
+}
+
+// Up and Down move the share to the next whole 成 within 10 % … 90 %; a
+// share beyond those stays.
 void MorvanePane::stepShare(int steps)
 {
     QLineEdit *edit = field(Field::Share);
-    bool whole = false;
-    const int now = edit->text().trimmed().toInt(&whole);
-    const int next = whole ? (now / kShareStep + steps) * kShareStep : kDefaultShare;
-    edit->setText(QString::number(std::clamp(next, kLowestShare, kHighestShare)));
+    const std::optional<panekit::Number> now = panekit::readNumber(edit->text().trimmed().remove(u'%'));
+    int next = kDefaultShare;
+    if (now) {
+        const double tens = now->get_d() / kShareStep;
+        next = int(steps > 0 ? std::floor(tens + steps) : std::ceil(tens + steps)) * kShareStep;
+        if (next < kLowestShare || next > kHighestShare)
+            return;
+    }
+    edit->setText(QString::number(next));
     clearProblem(Field::Share);
 }
 

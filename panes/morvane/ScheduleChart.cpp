@@ -3,6 +3,7 @@
 #include <QAreaSeries>
 #include <QLegend>
 #include <QLineSeries>
+#include <QScatterSeries>
 #include <QValueAxis>
 #include <algorithm>
 
@@ -13,6 +14,7 @@ namespace {
 constexpr double kFenPerYuan = 100;
 constexpr double kFenPerWan = 1'000'000; // 万元
 constexpr int kSmallPixels = 10;
+constexpr double kMarkSize = 9;
 
 QFont smallFont(QFont f)
 {
@@ -21,10 +23,9 @@ QFont smallFont(QFont f)
 }
 
 // An area from the x axis (or from `bottom`) up to `top`, both owned by it.
-QAreaSeries *area(const QString &name, QColor color, QLineSeries **top, QLineSeries **bottom)
+QAreaSeries *area(QColor color, QLineSeries **top, QLineSeries **bottom)
 {
     auto *series = new QAreaSeries;
-    series->setName(name);
     *top = new QLineSeries(series);
     series->setUpperSeries(*top);
     if (bottom) {
@@ -46,6 +47,12 @@ QValueAxis *axis(const QString &title, const QString &format, const QFont &font)
     return a;
 }
 
+// What month i of a part pays besides prepayments; nothing after it ends.
+double paidBy(const QList<Row> &part, qsizetype i)
+{
+    return i < part.size() ? double(part[i].payment - part[i].prepaid) / kFenPerYuan : 0;
+}
+
 } // namespace
 
 ScheduleChart::ScheduleChart(const QString &name, const QString &accessibleName, QWidget *parent)
@@ -53,6 +60,8 @@ ScheduleChart::ScheduleChart(const QString &name, const QString &accessibleName,
 {
     setObjectName(name);
     setAccessibleName(accessibleName);
+    setAccessibleDescription(QStringLiteral("每期月供分两层（本金与利息，组合贷款为商业贷款与公积金贷款），"
+                                            "蓝线为剩余本金，三角标出提前还款"));
     setRenderHint(QPainter::Antialiasing);
     const QFont font = smallFont(parent->font());
 
@@ -61,12 +70,18 @@ ScheduleChart::ScheduleChart(const QString &name, const QString &accessibleName,
     chart->setBackgroundRoundness(0);
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setFont(font);
-    QAreaSeries *principal = area(QStringLiteral("本金"), QColor(0x7c, 0xc4, 0xea), &principalTop_, nullptr);
-    QAreaSeries *interest = area(QStringLiteral("利息"), QColor(0xf5, 0xb4, 0x61), &interestTop_, &interestBottom_);
+    lower_ = area(QColor(0x7c, 0xc4, 0xea), &lowerTop_, nullptr);
+    upper_ = area(QColor(0xf5, 0xb4, 0x61), &upperTop_, &upperBottom_);
     balance_ = new QLineSeries;
     balance_->setName(QStringLiteral("剩余本金"));
     balance_->setPen(QPen(QColor(0x06, 0x6c, 0xd2), 2));
-    for (QAbstractSeries *s : {static_cast<QAbstractSeries *>(principal), static_cast<QAbstractSeries *>(interest),
+    marks_ = new QScatterSeries;
+    marks_->setName(QStringLiteral("提前还款"));
+    marks_->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
+    marks_->setMarkerSize(kMarkSize);
+    marks_->setColor(QColor(0xe6, 0x51, 0x00));
+    marks_->setBorderColor(Qt::white);
+    for (QAbstractSeries *s : {static_cast<QAbstractSeries *>(lower_), static_cast<QAbstractSeries *>(upper_),
                                static_cast<QAbstractSeries *>(balance_)})
         chart->addSeries(s);
 
@@ -76,39 +91,71 @@ ScheduleChart::ScheduleChart(const QString &name, const QString &accessibleName,
     chart->addAxis(months_, Qt::AlignBottom);
     chart->addAxis(payments_, Qt::AlignLeft);
     chart->addAxis(owed_, Qt::AlignRight);
-    for (QAbstractSeries *s : {static_cast<QAbstractSeries *>(principal), static_cast<QAbstractSeries *>(interest)}) {
+    for (QAbstractSeries *s : {static_cast<QAbstractSeries *>(lower_), static_cast<QAbstractSeries *>(upper_)}) {
         s->attachAxis(months_);
         s->attachAxis(payments_);
     }
     balance_->attachAxis(months_);
     balance_->attachAxis(owed_);
+    plot(MethodResult{});
 }
 
-// Month k: principal (less any prepayment) from 0 up, interest on top of it;
-// what is owed from month 0 (the whole loan) to the last month (nothing).
-void ScheduleChart::plot(const QList<Row> &rows)
+ScheduleChart::~ScheduleChart()
 {
-    QList<QPointF> principal, payment, owed;
+    if (!chart()->series().contains(marks_))
+        delete marks_;
+}
+
+// Month k: the lower layer from 0 up, the upper on top of it up to the
+// payment (less any prepayment); what is owed from month 0 (the whole loan)
+// to the last month (nothing).
+void ScheduleChart::plot(const MethodResult &result)
+{
+    const QList<Row> &rows = result.rows;
+    const bool combined = result.parts.size() > 1;
+    lower_->setName(combined ? QStringLiteral("商业贷款") : QStringLiteral("本金"));
+    upper_->setName(combined ? QStringLiteral("公积金贷款") : QStringLiteral("利息"));
+    QList<QPointF> lower, payment, owed, marks;
     double highest = 0;
     if (!rows.isEmpty())
         owed << QPointF(0, double(rows.front().balance + rows.front().principal) / kFenPerWan);
-    for (const Row &r : rows) {
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const Row &r = rows[i];
         const double month = r.month;
-        principal << QPointF(month, double(r.principal - r.prepaid) / kFenPerYuan);
+        const double below = combined ? paidBy(result.parts.front(), i) : double(r.principal - r.prepaid) / kFenPerYuan;
+        lower << QPointF(month, below);
         payment << QPointF(month, double(r.payment - r.prepaid) / kFenPerYuan);
         owed << QPointF(month, double(r.balance) / kFenPerWan);
+        if (r.prepaid > 0)
+            marks << owed.back();
         highest = std::max(highest, payment.back().y());
     }
-    principalTop_->replace(principal);
-    interestBottom_->replace(principal);
-    interestTop_->replace(payment);
+    lowerTop_->replace(lower);
+    upperBottom_->replace(lower);
+    upperTop_->replace(payment);
     balance_->replace(owed);
+    marks_->replace(marks);
+    showMarks(!marks.isEmpty());
     months_->setRange(0, std::max<qsizetype>(rows.size(), 1));
     months_->applyNiceNumbers();
     payments_->setRange(0, std::max(highest, 1.0));
     payments_->applyNiceNumbers();
     owed_->setRange(0, owed.isEmpty() ? 1.0 : std::max(owed.front().y(), 0.01));
     owed_->applyNiceNumbers();
+}
+
+// The marks and their legend entry only while there are prepayments to mark.
+void ScheduleChart::showMarks(bool shown)
+{
+    if (shown == chart()->series().contains(marks_))
+        return;
+    if (!shown) {
+        chart()->removeSeries(marks_);
+        return;
+    }
+    chart()->addSeries(marks_);
+    marks_->attachAxis(months_);
+    marks_->attachAxis(owed_);
 }
 
 } // namespace 房贷计算

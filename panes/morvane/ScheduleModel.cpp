@@ -1,38 +1,51 @@
 #include "ScheduleModel.h"
 
-#include "MortgageCalc.h"
+#include <QColor>
 
 namespace 房贷计算 {
 
-void ScheduleModel::show(const QList<Row> &rows)
+namespace {
+
+const QColor kTippedShade(0xff, 0xf3, 0xe0); // a light orange, as the prepayments in the chart
+
+} // namespace
+
+void ScheduleModel::show(const TextTable &table, const QStringList &tips)
 {
     beginResetModel();
-    rows_ = rows;
+    table_ = table;
+    tips_ = tips;
     endResetModel();
 }
 
 int ScheduleModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(rows_.size());
+    return parent.isValid() ? 0 : int(table_.lines.size());
 }
 
 int ScheduleModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : kScheduleColumns;
+    return parent.isValid() ? 0 : int(table_.header.size());
+}
+
+QString ScheduleModel::tipOf(int line) const
+{
+    return line < tips_.size() ? tips_[line] : QString();
 }
 
 QVariant ScheduleModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= rows_.size())
+    if (!index.isValid() || index.row() >= table_.lines.size())
         return {};
-    const Row &row = rows_[index.row()];
     switch (role) {
     case Qt::DisplayRole:
-        return scheduleCell(row, index.column());
+        return table_.lines[index.row()].value(index.column());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::ToolTipRole:
-        return row.prepaid ? QStringLiteral("含提前还款 %1 元").arg(yuan(row.prepaid)) : QVariant();
+        return tipOf(index.row()).isEmpty() ? QVariant() : tipOf(index.row());
+    case Qt::BackgroundRole:
+        return tipOf(index.row()).isEmpty() ? QVariant() : kTippedShade;
     default:
         return {};
     }
@@ -40,10 +53,10 @@ QVariant ScheduleModel::data(const QModelIndex &index, int role) const
 
 QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= kScheduleColumns)
+    if (orientation != Qt::Horizontal || section < 0 || section >= table_.header.size())
         return {};
     if (role == Qt::DisplayRole)
-        return scheduleHeader(section);
+        return table_.header[section];
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     return {};

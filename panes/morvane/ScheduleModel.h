@@ -1,7 +1,8 @@
 #pragma once
-// The repayment schedule as a table: 期数, 月供, 本金, 利息, 剩余本金, one
-// row a month, amounts as plain two-decimal numbers.
-#include "Repayment.h"
+// A table of texts as a model: the schedule a line a month, or a line a
+// year; a line may carry a tip, and shows shaded when it does (a month with
+// a prepayment).
+#include "ScheduleText.h"
 
 #include <QAbstractTableModel>
 
@@ -13,8 +14,9 @@ class ScheduleModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void show(const QList<Row> &rows);
-    const QList<Row> &rows() const { return rows_; }
+    // The table, with `tips` (one a line, or none at all) on its lines.
+    void show(const TextTable &table, const QStringList &tips = {});
+    const TextTable &table() const { return table_; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -22,7 +24,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    QList<Row> rows_;
+    QString tipOf(int line) const;
+
+    TextTable table_;
+    QStringList tips_;
 };
 
 } // namespace 房贷计算

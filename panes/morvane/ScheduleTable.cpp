@@ -1,6 +1,5 @@
 #include "ScheduleTable.h"
 
-#include "MortgageCalc.h"
 #include "ScheduleModel.h"
 
 #include <QClipboard>
@@ -14,10 +13,8 @@ namespace 房贷计算 {
 namespace {
 
 constexpr int kCellPadding = 8;
-
-// What a column holds at least, so it keeps its width before a calculation:
-// 期数, 月供, 本金, 利息, 剩余本金.
-const char *const kColumnSamples[kScheduleColumns] = {"000", "00000.00", "00000.00", "0000.00", "000000.00"};
+// What a column holds at least, so it keeps its width before a calculation.
+constexpr char kNarrowest[] = "00000.00";
 
 } // namespace
 
@@ -33,18 +30,17 @@ ScheduleTable::ScheduleTable(const QString &name, const QString &accessibleName,
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
+}
+
+void ScheduleTable::showTable(const TextTable &table, const QStringList &tips)
+{
+    model_->show(table, tips);
     fitColumns();
 }
 
-void ScheduleTable::showRows(const QList<Row> &rows)
+const TextTable &ScheduleTable::table() const
 {
-    model_->show(rows);
-    fitColumns();
-}
-
-const QList<Row> &ScheduleTable::rows() const
-{
-    return model_->rows();
+    return model_->table();
 }
 
 void ScheduleTable::keyPressEvent(QKeyEvent *e)
@@ -53,8 +49,8 @@ void ScheduleTable::keyPressEvent(QKeyEvent *e)
         QTableView::keyPressEvent(e);
         return;
     }
-    const QList<Row> picked = pickedRows();
-    QGuiApplication::clipboard()->setText(scheduleText(picked.isEmpty() ? rows() : picked, u"\t", u"\n"));
+    const TextTable lines = picked();
+    QGuiApplication::clipboard()->setText(tableText(lines.lines.isEmpty() ? table() : lines, u"\t", u"\n"));
 }
 
 // Each column as wide as its widest text, the header's included; the last
@@ -62,25 +58,26 @@ void ScheduleTable::keyPressEvent(QKeyEvent *e)
 void ScheduleTable::fitColumns()
 {
     const QFontMetrics metrics(font());
-    for (int c = 0; c < kScheduleColumns; ++c) {
-        QString longest = QString::fromLatin1(kColumnSamples[c]);
-        for (const Row &row : rows()) {
-            const QString cell = scheduleCell(row, c);
-            if (cell.size() > longest.size())
-                longest = cell;
-        }
-        const int header = metrics.horizontalAdvance(scheduleHeader(c));
+    const TextTable &t = table();
+    for (int c = 0; c < t.header.size(); ++c) {
+        QString longest = c == 0 ? QString() : QString::fromLatin1(kNarrowest);
+        for (const QStringList &line : t.lines)
+            if (line[c].size() > longest.size())
+                longest = line[c];
+        const int header = metrics.horizontalAdvance(t.header[c]);
         horizontalHeader()->resizeSection(c, std::max(header, metrics.horizontalAdvance(longest)) + kCellPadding);
     }
 }
 
-QList<Row> ScheduleTable::pickedRows() const
+// The lines picked, in the table's order, under its header.
+TextTable ScheduleTable::picked() const
 {
-    QList<Row> picked;
-    for (const QModelIndex &index : selectionModel()->selectedRows())
-        picked << rows()[index.row()];
-    std::sort(picked.begin(), picked.end(), [](const Row &a, const Row &b) { return a.month < b.month; });
-    return picked;
+    QModelIndexList rows = selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    TextTable lines{table().header, {}};
+    for (const QModelIndex &index : std::as_const(rows))
+        lines.lines << table().lines[index.row()];
+    return lines;
 }
 
 } // namespace 房贷计算

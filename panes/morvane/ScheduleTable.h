@@ -1,8 +1,8 @@
 #pragma once
-// The schedule as a table (明细), one row a month, each column as wide as
-// its widest text. Ctrl+C copies the rows picked, in month order, or the
-// whole schedule when none is picked.
-#include "Repayment.h"
+// A table of the schedule (明细, a line a month, or 年度汇总, a line a year),
+// each column as wide as its widest text. Ctrl+C copies the lines picked, in
+// order, or the whole table when none is picked.
+#include "ScheduleText.h"
 
 #include <QTableView>
 
@@ -16,15 +16,16 @@ class ScheduleTable : public QTableView {
 public:
     ScheduleTable(const QString &name, const QString &accessibleName, QWidget *parent);
 
-    void showRows(const QList<Row> &rows);
-    const QList<Row> &rows() const;
+    // The table, with a tip on each line that has one (a month with a prepayment).
+    void showTable(const TextTable &table, const QStringList &tips = {});
+    const TextTable &table() const;
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void fitColumns();
-    QList<Row> pickedRows() const;
+    TextTable picked() const;
 
     ScheduleModel *model_;
 };

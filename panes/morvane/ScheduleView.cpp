@@ -25,25 +25,12 @@ using panekit::KindIconProvider;
 
 constexpr char kUtf8Mark[] = "\xEF\xBB\xBF"; // lets spreadsheet programs tell UTF-8
 
-// A small button that waits, greyed, for a schedule to act on.
-QPushButton *toolButton(const QString &name, const QString &caption, const QString &tip, QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAccessibleName(caption);
-    button->setToolTip(tip);
-    button->setProperty("paneTool", true);
-    button->setAutoDefault(false);
-    button->setEnabled(false);
-    return button;
-}
-
-// The CSV file the user picks, starting in `folder` with `suggested`; empty
-// when they cancel.
-QString askCsvPath(QWidget *parent, const QString &folder, const QString &suggested)
+// The CSV file of `title` the user picks, starting in `folder` with
+// `suggested`; empty when they cancel.
+QString askCsvPath(QWidget *parent, const QString &title, const QString &folder, const QString &suggested)
 {
     KindIconProvider icons; // outlives the dialog, which only borrows it
-    QFileDialog dialog(parent, QStringLiteral("导出还款计划"));
+    QFileDialog dialog(parent, QStringLiteral("导出") + title);
     dialog.setIconProvider(&icons); // before it lists a folder
     dialog.setNameFilter(QStringLiteral("CSV 文件 (*.csv)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -78,9 +65,11 @@ QHBoxLayout *ScheduleView::makeTools()
     connect(method_, &QButtonGroup::idClicked, this, [this](int id) { showMethod(Method(id)); });
     tools->addStretch(1);
     copy_ = toolButton(QStringLiteral("Command_Loan_Copy"), QStringLiteral("复制"),
-                       QStringLiteral("复制还款计划，可粘贴到电子表格"), this);
+                       QStringLiteral("复制当前显示的明细或年度汇总，可粘贴到电子表格"), this);
     export_ = toolButton(QStringLiteral("Command_Loan_Export"), QStringLiteral("导出CSV"),
-                         QStringLiteral("把还款计划存为 CSV 文件"), this);
+                         QStringLiteral("把当前显示的明细或年度汇总存为 CSV 文件"), this);
+    for (QPushButton *tool : {copy_, export_})
+        tool->setEnabled(false); // until there is a schedule
     connect(copy_, &QPushButton::clicked, this, &ScheduleView::copySchedule);
     connect(export_, &QPushButton::clicked, this, &ScheduleView::exportSchedule);
     tools->addWidget(copy_);
@@ -92,11 +81,15 @@ QWidget *ScheduleView::makeViews()
 {
     table_ = new ScheduleTable(QStringLiteral("Table_Loan_还款计划"), QStringLiteral("还款计划"), this);
     chart_ = new ScheduleChart(QStringLiteral("Chart_Loan_图表"), QStringLiteral("图表"), this);
-    auto *views = new QTabWidget(this);
-    views->setObjectName(QStringLiteral("Tab_Loan_还款计划"));
-    views->addTab(table_, QStringLiteral("明细"));
-    views->addTab(chart_, QStringLiteral("图示"));
-    return views;
+    years_ = new ScheduleTable(QStringLiteral("Table_Loan_年度汇总"), QStringLiteral("年度汇总"), this);
+    table_->showTable(monthlyTable({}));
+    years_->showTable(yearlyTable({}));
+    views_ = new QTabWidget(this);
+    views_->setObjectName(QStringLiteral("Tab_Loan_还款计划"));
+    views_->addTab(table_, QStringLiteral("明细"));
+    views_->addTab(chart_, QStringLiteral("图示"));
+    views_->addTab(years_, QStringLiteral("年度汇总"));
+    return views_;
 }
 
 void ScheduleView::showSchedules(const Result &result)
@@ -110,9 +103,14 @@ void ScheduleView::showSchedules(const Result &result)
 void ScheduleView::showMethod(Method m)
 {
     method_->button(int(m))->setChecked(true);
-    const QList<Row> rows = result_ ? result_->of(m).rows : QList<Row>();
-    table_->showRows(rows);
-    chart_->plot(rows);
+    const MethodResult shown = result_ ? result_->of(m) : MethodResult{};
+    QStringList tips;
+    tips.reserve(shown.rows.size());
+    for (const Row &r : shown.rows)
+        tips << (r.prepaid ? QStringLiteral("含提前还款 %1 元").arg(yuan(r.prepaid)) : QString());
+    table_->showTable(monthlyTable(shown.rows), tips);
+    years_->showTable(yearlyTable(yearly(shown.rows)));
+    chart_->plot(shown);
 }
 
 Method ScheduleView::method() const
@@ -120,17 +118,23 @@ Method ScheduleView::method() const
     return Method(method_->checkedId());
 }
 
+const ScheduleTable *ScheduleView::front() const
+{
+    return views_->currentWidget() == years_ ? years_ : table_;
+}
+
 void ScheduleView::copySchedule()
 {
-    QGuiApplication::clipboard()->setText(scheduleText(table_->rows(), u"\t", u"\n"));
+    QGuiApplication::clipboard()->setText(tableText(front()->table(), u"\t", u"\n"));
 }
 
 void ScheduleView::exportSchedule()
 {
     if (exportFolder_.isEmpty())
         exportFolder_ = QDir::homePath();
-    const QString suggested = QStringLiteral("还款计划-%1.csv").arg(methodName(method()));
-    const QString path = askCsvPath(this, exportFolder_, suggested);
+    const QString title = front()->accessibleName();
+    const QString suggested = QStringLiteral("%1-%2.csv").arg(title, methodName(method()));
+    const QString path = askCsvPath(this, title, exportFolder_, suggested);
     if (path.isEmpty())
         return;
     exportFolder_ = QFileInfo(path).absolutePath();
@@ -140,7 +144,7 @@ void ScheduleView::exportSchedule()
 bool ScheduleView::writeCsv(const QString &path)
 {
     QSaveFile file(path);
-    const QByteArray csv = kUtf8Mark + scheduleText(table_->rows(), u",", u"\r\n").toUtf8();
+    const QByteArray csv = kUtf8Mark + tableText(front()->table(), u",", u"\r\n").toUtf8();
     if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit())
         return true;
     QMessageBox box(QMessageBox::NoIcon, window()->windowTitle(),

@@ -1,7 +1,8 @@
 #pragma once
 // The schedule under the pane's figures: the choice of method, 复制 and
-// 导出CSV, and the chosen method's schedule as a table (明细) and as a chart
-// (图示).
+// 导出CSV, and the chosen method's schedule as a table (明细), as a chart
+// (图示) and by year (年度汇总). 复制 and 导出CSV take the view in front; the
+// chart's figures are the monthly table's.
 #include "MortgageCalc.h"
 
 #include <QWidget>
@@ -10,6 +11,7 @@
 class QButtonGroup;
 class QHBoxLayout;
 class QPushButton;
+class QTabWidget;
 
 namespace 房贷计算 {
 
@@ -24,26 +26,30 @@ public:
 
     // Both methods' schedules from a calculation; the chosen one shows.
     void showSchedules(const Result &result);
-    // The table and the chart show this method's schedule.
+    // The tables and the chart show this method's schedule.
     void showMethod(Method method);
     Method method() const;
-    // The schedule shown, header first, as tab-separated lines on the clipboard.
+    // The table in front (the monthly one behind the chart), header first,
+    // as tab-separated lines on the clipboard.
     void copySchedule();
-    // Asks where to save the schedule shown, then writes it as CSV.
+    // Asks where to save the table in front, then writes it as CSV.
     void exportSchedule();
-    // Writes the schedule shown to path: UTF-8 CSV with a header row; false,
+    // Writes the table in front to path: UTF-8 CSV with a header row; false,
     // after saying why, when it cannot.
     bool writeCsv(const QString &path);
 
 private:
     QHBoxLayout *makeTools();
     QWidget *makeViews();
+    const ScheduleTable *front() const;
 
     QButtonGroup *method_ = nullptr;
     QPushButton *copy_ = nullptr;
     QPushButton *export_ = nullptr;
+    QTabWidget *views_ = nullptr;
     ScheduleTable *table_ = nullptr;
     ScheduleChart *chart_ = nullptr;
+    ScheduleTable *years_ = nullptr;
     std::optional<Result> result_;
     QString exportFolder_;
 };

@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -18,6 +20,15 @@ const QString kAdPath = "/ad/201072634_1.html";
 
 // The page reports what it managed through requests for /report?what=result.
 const QByteArray kReport = "function report(what, result) { fetch('/report?' + what + '=' + result); }\n";
+// A page that is clicked reports the pointer's coming, once a click, and where
+// its button was let go.
+const QByteArray kReportPointer =
+    "let pointed = false;\n"
+    "document.addEventListener('mousemove', () => { if (!pointed) { pointed = true; report('pointer', 'in'); } });\n"
+    "document.addEventListener('mouseup', e => { pointed = false; report('up', e.clientX + ',' + e.clientY); });\n";
+
+// Only a stuck page or event loop takes this long, even on a busy machine.
+constexpr int kWithinMs = 30000;
 
 class AdPageTest : public ::testing::Test {
 protected:
@@ -44,10 +55,10 @@ protected:
         ASSERT_TRUE(strip->hasBrowser()) << "no browser module";
     }
 
-    bool waitForPage() { return QTest::qWaitFor([&] { return strip->showsPage(); }, 30000); }
+    bool waitForPage() { return QTest::qWaitFor([&] { return strip->showsPage(); }, kWithinMs); }
     bool waitForRequest(const QString &path)
     {
-        return QTest::qWaitFor([&] { return site.paths().contains(path); }, 30000);
+        return QTest::qWaitFor([&] { return site.paths().contains(path); }, kWithinMs);
     }
 
     // The page's surface, where the user's clicks go.
@@ -57,25 +68,43 @@ protected:
         return view ? view->focusProxy() : nullptr;
     }
 
+    // A click on a page that reports it (kReportPointer). The engine takes a
+    // click only once the page has the pointer, so the pointer moves to and
+    // fro (a move to where it is counts for nothing) until the page says so;
+    // the click is over once the page has seen the button let go.
     void click(QPoint at)
     {
         QWidget *surface = pageSurface();
         ASSERT_NE(surface, nullptr);
-        QTest::mouseMove(surface, at);
-    QTest::qWait(200);
-    QTest::mousePress(surface, Qt::LeftButton, {}, at);
-    QTest::qWait(50);
-    QTest::mouseRelease(surface, Qt::LeftButton, {}, at);
+        const QString where = QStringLiteral("%1,%2").arg(at.x()).arg(at.y());
+        const qsizetype pointedBefore = reports().count("/report?pointer=in");
+        bool aside = false;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                aside = !aside;
+                QTest::mouseMove(surface, aside ? at + QPoint(1, 1) : at);
+                return reports().count("/report?pointer=in") > pointedBefore;
+            },
+            kWithinMs))
+            << "the page never had the pointer";
+        QTest::mousePress(surface, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, at);
+        ASSERT_TRUE(waitForRequest("/report?up=" + where)) << "the page never saw the click";
     }
+
+    bool showsColourAt(QPoint at, const QColor &colour) const { return strip->grab().toImage().pixelColor(at) == colour; }
 
     QStringList reports() const { return site.paths().filter("/report?"); }
 
-    QList<QWidget *> otherWindowsShown() const
+    // By class and window type, for the message when there is one. A tool
+    // tip the engine shows on hover (a file field's "no file chosen") takes
+    // no input and is no window of the page's.
+    QStringList otherWindowsShown() const
     {
-        QList<QWidget *> shown;
+        QStringList shown;
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (w != &window && w->isVisible())
-                shown << w;
+            if (w != &window && w->isVisible() && w->windowType() != Qt::ToolTip)
+                shown << QStringLiteral("%1 (type 0x%2)").arg(w->metaObject()->className()).arg(int(w->windowType()), 0, 16);
         return shown;
     }
 
@@ -95,23 +124,30 @@ TEST_F(AdPageTest, ThePageReplacesTheBannerOnceLoadedWithoutScrollBars)
 {
     load(kLargePage);
     ASSERT_TRUE(waitForPage());
-    QTest::qWait(500); // painted
+    // The middle, and the right and bottom edges where scroll bars would be.
+    const QPoint points[] = {QPoint(347, 29), QPoint(690, 29), QPoint(347, 55), QPoint(690, 55)};
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return std::ranges::all_of(points, [&](QPoint at) { return showsColourAt(at, Qt::magenta); }); },
+        kWithinMs));
     const QImage shown = strip->grab().toImage();
-    for (const QPoint at : {QPoint(347, 29), QPoint(690, 29), QPoint(347, 55), QPoint(690, 55)})
+    for (const QPoint at : points)
         EXPECT_EQ(shown.pixelColor(at), QColor(Qt::magenta)) << at.x() << "," << at.y();
 }
 
 TEST_F(AdPageTest, AnErrorPageOfTheServerLeavesTheBanner)
 {
     load(kLargePage, 404);
-    ASSERT_TRUE(waitForRequest(kAdPath));
-    QTest::qWait(2000);
+    QSignalSpy loaded(strip->findChild<QWidget *>("WebBrowser_AD_View"), SIGNAL(loadFinished(bool)));
+    ASSERT_TRUE(loaded.isValid());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !loaded.isEmpty(); }, kWithinMs));
+    EXPECT_EQ(site.paths(), QStringList{kAdPath});
     EXPECT_FALSE(strip->showsPage());
 }
 
 // Everything at once, with no user about: dialogs in a loop, new windows,
 // clicks on links, going elsewhere, asking for permissions, the clipboard
-// and local files, and taking the keyboard.
+// and local files, and taking the keyboard. The page reports "tried" once it
+// has been through ten rounds of dialogs and of windows and tried to leave.
 TEST_F(AdPageTest, AHostilePageGetsNothingAndTheWindowStaysTheUsers)
 {
     const QByteArray away = elsewhere.url("/away").toUtf8();
@@ -120,22 +156,24 @@ TEST_F(AdPageTest, AHostilePageGetsNothingAndTheWindowStaysTheUsers)
            "Notification.requestPermission().then(p => report('notifications', p));\n"
            "navigator.clipboard.readText().then(() => report('clipboard', 'read'), () => report('clipboard', 'denied'));\n"
            "fetch('file:///etc/hostname').then(() => report('file', 'read'), () => report('file', 'denied'));\n"
-           "setInterval(() => { alert('a'); confirm('c'); prompt('p'); }, 20);\n"
-           "setInterval(() => { window.open('" + away + "'); document.getElementById('l').click(); }, 50);\n"
+           "let dialogs = 0, windows = 0, left = false, said = false;\n"
+           "const tried = () => { if (!said && dialogs >= 10 && windows >= 10 && left) { said = true; report('tried', 1); } };\n"
+           "setInterval(() => { alert('a'); confirm('c'); prompt('p'); ++dialogs; tried(); }, 20);\n"
+           "setInterval(() => { window.open('" + away + "'); document.getElementById('l').click(); ++windows; tried(); }, 50);\n"
            "setInterval(() => { window.focus(); document.getElementById('i').focus(); }, 50);\n"
-           "setTimeout(() => { location.href = '" + away + "'; }, 300);\n"
+           "setTimeout(() => { location.href = '" + away + "'; left = true; }, 300);\n"
            "</script></body></html>");
     ASSERT_TRUE(waitForPage());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reports().size() >= 4; }, 30000)) << reports().join(' ').toStdString();
-    QTest::qWait(1500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reports().size() >= 5 && reports().contains("/report?tried=1"); }, kWithinMs))
+        << reports().join(' ').toStdString();
 
     QStringList got = reports();
     got.sort();
     EXPECT_EQ(got, QStringList({"/report?clipboard=denied", "/report?file=denied", "/report?geo=denied",
-                                "/report?notifications=denied"}));
+                                "/report?notifications=denied", "/report?tried=1"}));
     EXPECT_TRUE(opened.isEmpty()) << opened.size();
     EXPECT_TRUE(elsewhere.paths().isEmpty()) << elsewhere.paths().join(' ').toStdString();
-    EXPECT_TRUE(otherWindowsShown().isEmpty());
+    EXPECT_EQ(otherWindowsShown(), QStringList{});
     EXPECT_TRUE(strip->showsPage());
     EXPECT_EQ(QApplication::focusWidget(), field);
 }
@@ -160,7 +198,7 @@ TEST_P(AdPageLink, TheUsersClickOpensTheLinkWithTheBrowserProgram)
 {
     const QByteArray target = elsewhere.url("/offer").toUtf8();
     load("<html><body style='margin:0'><a href='" + target + "' target='" + GetParam().target
-         + "' style='display:block;width:695px;height:59px;background:#f0f'>offer</a><script>" + kReport
+         + "' style='display:block;width:695px;height:59px;background:#f0f'>offer</a><script>" + kReport + kReportPointer
          + "window.onbeforeunload = e => { e.preventDefault(); e.returnValue = 'stay'; };\n"
            "document.body.addEventListener('click', () => setTimeout(() => {\n"
            "  window.open('" + target + "'); report('clicked', 1); }, 100));\n"
@@ -168,12 +206,12 @@ TEST_P(AdPageLink, TheUsersClickOpensTheLinkWithTheBrowserProgram)
     ASSERT_TRUE(waitForPage());
     ASSERT_TRUE(waitForRequest("/report?ready=1"));
     click({347, 29});
-    ASSERT_TRUE(waitForRequest("/report?clicked=1"));
-    QTest::qWait(1000);
+    ASSERT_TRUE(waitForRequest("/report?clicked=1")) << "the page's own window.open after the click";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, kWithinMs)) << "the user's click";
 
     EXPECT_EQ(opened, QList<QUrl>{QUrl(target)});
     EXPECT_TRUE(elsewhere.paths().isEmpty()) << elsewhere.paths().join(' ').toStdString();
-    EXPECT_TRUE(otherWindowsShown().isEmpty());
+    EXPECT_EQ(otherWindowsShown(), QStringList{});
     EXPECT_TRUE(strip->showsPage());
 }
 
@@ -186,15 +224,16 @@ TEST_F(AdPageTest, ChoosersTheUserClicksOpenNoDialog)
     load("<html><body style='margin:0'>"
          "<input type=file style='position:absolute;left:0;top:0;width:340px;height:59px'>"
          "<input type=color style='position:absolute;left:350px;top:0;width:340px;height:59px'>"
-         "<script>" + kReport + "report('ready', 1);</script></body></html>");
+         "<script>" + kReport + kReportPointer + "report('ready', 1);</script></body></html>");
     ASSERT_TRUE(waitForPage());
     ASSERT_TRUE(waitForRequest("/report?ready=1"));
+    // A chooser's dialog is closed as it comes up; one left open would also
+    // meet the watchdog, which fails a test that leaves a modal dialog open.
+    const auto noOtherWindow = [&] { return QTest::qWaitFor([&] { return otherWindowsShown().isEmpty(); }, kWithinMs); };
     click({170, 29});
-    QTest::qWait(1000);
-    EXPECT_TRUE(otherWindowsShown().isEmpty());
+    EXPECT_TRUE(noOtherWindow()) << otherWindowsShown().join(' ').toStdString();
     click({520, 29});
-    QTest::qWait(1000);
-    EXPECT_TRUE(otherWindowsShown().isEmpty());
+    EXPECT_TRUE(noOtherWindow()) << otherWindowsShown().join(' ').toStdString();
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "app/AdStrip.h"
 #include "support/QtPrinters.h"
 
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -81,6 +83,7 @@ protected:
         strip.onOpenLink = [this](const QUrl &page) { opened << page; };
         ShowAdPage(strip, kAdPage);
         browser = new StandInBrowser(&strip, strip.hooks());
+        sinceNavigated.start();
         strip.adopt(browser);
         strip.show();
     }
@@ -89,6 +92,9 @@ protected:
     bool pageOnScreen() { return strip.grab().toImage().pixelColor(347, 29) == QColor(Qt::magenta); }
 
     static constexpr int kGiveUpMs = 300;
+    // Only a stuck event loop takes this long, even on a busy machine.
+    static constexpr int kWithinMs = 30000;
+    QElapsedTimer sinceNavigated; // started before the strip navigates
     QWidget window;
     AdStrip strip{&window, kGiveUpMs};
     StandInBrowser *browser = nullptr;
@@ -122,18 +128,23 @@ TEST_F(AdStripTest, ALinkTheUserClickedGoesToTheOpener)
     EXPECT_EQ(opened, QList<QUrl>{link});
 }
 
+// A busy machine only makes the stop come later, never sooner.
 TEST_F(AdStripTest, GivesUpOnAPageThatDoesNotLoadInTime)
 {
-    QTest::qWait(kGiveUpMs / 2);
-    EXPECT_EQ(browser->stops, 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return browser->stops == 1; }, 10 * kGiveUpMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return browser->stops > 0; }, kWithinMs));
+    EXPECT_GE(sinceNavigated.elapsed(), kGiveUpMs / 2) << "stopped before its time";
+    EXPECT_EQ(browser->stops, 1);
     EXPECT_FALSE(pageOnScreen());
 }
 
 TEST_F(AdStripTest, APageThatLoadedInTimeIsNotStopped)
 {
     browser->hooks.loaded(true);
-    QTest::qWait(2 * kGiveUpMs);
+    // A timer due well after the strip's would be: the event loop runs the
+    // strip's first, had it been left running.
+    bool pastGiveUp = false;
+    QTimer::singleShot(2 * kGiveUpMs, [&pastGiveUp] { pastGiveUp = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pastGiveUp; }, kWithinMs));
     EXPECT_EQ(browser->stops, 0);
     EXPECT_TRUE(pageOnScreen());
 }

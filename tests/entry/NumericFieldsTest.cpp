@@ -23,32 +23,42 @@ namespace {
 using Keys = QList<QKeyCombination>;
 using SelectAll = FieldRules::SelectAll;
 
-// A panel's array: which fields exist, which are locked, and its rules.
+// A panel's array: which fields exist, which are locked, and its rules; then
+// what the panel's design says of each index, written out rather than taken
+// from the rules under test: where a typed digit is heard, where Delete says
+// "清除", and which fields "归零↓" sets to "0".
 struct PanelLayout {
     const char *name;
     QList<int> indexes;
     QList<int> locked;
     FieldRules rules;
+    QList<int> digitHeard;
+    QList<int> deleteHeard;
+    QList<int> zeroed;
 };
 
 PanelLayout stockLayout()
 {
-    return {"stock", {0, 1, 2, 5, 6, 7, 8, 9}, indexRange(6, 9), 股票计算::stockFieldRules()};
+    return {"stock", {0, 1, 2, 5, 6, 7, 8, 9}, {6, 7, 8, 9}, 股票计算::stockFieldRules(),
+            {0, 1, 2, 5}, {0, 1, 5}, {6, 7, 8, 9}};
 }
 
 PanelLayout carLayout()
 {
-    return {"car", indexRange(0, 20), {0, 2, 3, 4, 5, 6, 7}, 购车计算::carFieldRules()};
+    const QList<int> items = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+    return {"car", indexRange(0, 20), {0, 2, 3, 4, 5, 6, 7}, 购车计算::carFieldRules(), items, items, {0}};
 }
 
 PanelLayout houseLayout()
 {
-    return {"house", indexRange(0, 12), {}, 购房能力评估计算::houseFieldRules()};
+    return {"house", indexRange(0, 12), {}, 购房能力评估计算::houseFieldRules(),
+            {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {5, 6, 7, 8, 9, 10, 11, 12}};
 }
 
 PanelLayout bankLayout()
 {
-    return {"bank", indexRange(0, 8), {1, 5, 6, 7, 8}, 银行利息计算::bankFieldRules()};
+    return {"bank", indexRange(0, 8), {1, 5, 6, 7, 8}, 银行利息计算::bankFieldRules(),
+            {0, 1, 2, 3, 4, 8}, {0, 1, 2, 3, 4, 8}, {5, 6, 7}};
 }
 
 // A shown, active window holding one array bound as the main window binds it.
@@ -321,8 +331,8 @@ void PrintTo(PanelLayout (*layout)(), std::ostream *os)
 
 class EveryIndex : public ::testing::TestWithParam<PanelLayout (*)()> {};
 
-// A digit and Delete in every field: heard exactly where the panel's sets say,
-// and the digit lands wherever the field is not locked.
+// A digit and Delete in every field: heard exactly where the panel's design
+// says, and the digit lands wherever the field is not locked.
 TEST_P(EveryIndex, DigitAndDeleteHeardByTheIndexSets)
 {
     const PanelLayout layout = GetParam()();
@@ -332,9 +342,9 @@ TEST_P(EveryIndex, DigitAndDeleteHeardByTheIndexSets)
         w.enter(index, "1", 1);
         w.press(index, typed("7") << Qt::Key_Delete);
         QStringList expected;
-        if (layout.rules.keyFilter.contains(index))
+        if (layout.digitHeard.contains(index))
             expected << "7.wav";
-        if (layout.rules.deleteSound.contains(index))
+        if (layout.deleteHeard.contains(index))
             expected << "清除.wav";
         EXPECT_EQ(w.voice.played, expected);
         EXPECT_EQ(w.field(index)->text(), layout.locked.contains(index) ? "1" : "17");
@@ -356,9 +366,9 @@ TEST_P(EveryIndex, ZeroSetsItsFieldsInIndexOrderThenSounds)
 
     w.array.ZeroOutputs();
 
-    EXPECT_EQ(written, layout.rules.zero);
+    EXPECT_EQ(written, layout.zeroed);
     for (int index : layout.indexes)
-        EXPECT_EQ(w.field(index)->text(), layout.rules.zero.contains(index) ? "0" : "5") << index;
+        EXPECT_EQ(w.field(index)->text(), layout.zeroed.contains(index) ? "0" : "5") << index;
     EXPECT_EQ(w.voice.played, QStringList{"归零.wav"});
 }
 

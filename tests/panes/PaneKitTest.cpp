@@ -7,7 +7,7 @@
 #include "kit/PaneVoice.h"
 #include "kit/ReadAloudToggle.h"
 #include "kit/Tape.h"
-#include "support/PaneWindow.h"
+#include "support/HostPanel.h"
 #include "support/QtPrinters.h"
 #include "support/WaveFile.h"
 
@@ -18,7 +18,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <span>
 
 namespace {
@@ -28,6 +30,23 @@ namespace {
 QByteArray wave(int ms, const QByteArray &extraChunk = {})
 {
     return wavefile::wave(wavefile::fmt() + extraChunk + wavefile::data(22050 * 2 * ms / 1000));
+}
+
+// Only a stuck voice or event loop takes this long, even on a busy machine.
+constexpr int kWithinMs = 30000;
+
+// Waits until the voice has handed over every recording it was given.
+bool readingEnds(const panekit::PaneVoice &voice)
+{
+    return QTest::qWaitFor([&] { return !voice.isSpeaking(); }, kWithinMs);
+}
+
+// Runs the event loop until the work queued on it so far has run.
+void runQueuedWork()
+{
+    bool reached = false;
+    QTimer::singleShot(0, [&reached] { reached = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reached; }, kWithinMs));
 }
 
 // A host panel whose program folder holds recordings.
@@ -66,14 +85,39 @@ TEST(PaneVoice, PlaysThroughTheVoiceHungOnThePanel)
     EXPECT_EQ(host.voice.played, (QStringList{"7.wav", "加.wav"}));
 }
 
-TEST(PaneVoice, IsSilentOnAPanelWithoutAVoice)
+// A panel without a voice of its own, in the window of the host panel that
+// has one.
+struct SilentCase {
+    friend void PrintTo(const SilentCase &c, std::ostream *os) { *os << c.name; }
+    const char *name;
+    QWidget *(*panelIn)(HostPanel &host);
+};
+
+const SilentCase kSilentCases[] = {
+    {"ASiblingOfTheVoicedPanel", [](HostPanel &host) { return new QWidget(&host.window); }},
+    {"AChildOfTheVoicedPanel", [](HostPanel &host) { return new QWidget(host.panel); }},
+    {"APropertyThatIsNoObject",
+     [](HostPanel &host) {
+         auto *panel = new QWidget(&host.window);
+         panel->setProperty(panekit::PaneVoice::kPanelProperty, QStringLiteral("voice"));
+         return panel;
+     }},
+};
+
+class PaneVoiceOnAnotherPanel : public testing::TestWithParam<SilentCase> {};
+
+TEST_P(PaneVoiceOnAnotherPanel, IsSilentOnAPanelWithoutAVoice)
 {
-    QWidget panel;
-    panekit::PaneVoice voice(&panel, nullptr);
+    VoicedPanel host;
+    panekit::PaneVoice voice(GetParam().panelIn(host), nullptr);
     voice.play("7.wav");
     voice.say({"1.wav", "2.wav"});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !voice.isSpeaking(); }, 2000));
+    ASSERT_TRUE(readingEnds(voice));
+    EXPECT_EQ(host.voice.played, QStringList{}) << "the host panel's voice heard nothing";
 }
+
+INSTANTIATE_TEST_SUITE_P(Panels, PaneVoiceOnAnotherPanel, testing::ValuesIn(kSilentCases),
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(PaneVoice, ReadsOneRecordingAfterTheOther)
 {
@@ -101,11 +145,11 @@ TEST(PaneVoice, AKeyStopsTheReading)
     panekit::PaneVoice voice(host.panel, nullptr);
     voice.say({"1.wav", "2.wav", "3.wav"});
     voice.play("7.wav");
-    QTest::qWait(300);
+    ASSERT_TRUE(readingEnds(voice));
     EXPECT_EQ(host.voice.played, (QStringList{"1.wav", "7.wav"}));
     voice.say({"1.wav", "2.wav"});
     voice.say({"9.wav"});
-    QTest::qWait(300);
+    ASSERT_TRUE(readingEnds(voice));
     EXPECT_EQ(host.voice.played, (QStringList{"1.wav", "7.wav", "1.wav", "9.wav"})) << "a new reading replaces the old";
 }
 
@@ -469,11 +513,12 @@ protected:
             panel->setGeometry(130, 74, 553, 483);
         aside->setGeometry(0, 0, 120, 40);
     }
-    void showAndSettle()
+    // Shows the window and runs what its first paint queued.
+    void showAndRunFirstPaintWork()
     {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(20);
+        runQueuedWork();
     }
 
     QWidget window;
@@ -505,7 +550,7 @@ TEST_F(PaneSlotAtStartTest, APanelUnderAnotherGetsItsPaneRightAfterTheWindowFirs
     below->raise();
     below->resize(600, 500);
     EXPECT_EQ(pane->geometry(), QRect(0, 0, 600, 500)) << "it follows its panel";
-    QTest::qWait(20);
+    runQueuedWork();
     EXPECT_EQ(builds, 1);
     EXPECT_TRUE(builtIn(inFront).isEmpty());
 }
@@ -521,7 +566,7 @@ TEST_F(PaneSlotAtStartTest, UnInitBeforeTheFirstPaintCallsTheBuildOff)
     ASSERT_EQ(slot.init(handleOf(below)), 1);
     EXPECT_EQ(slot.unInit(), 1) << "the pane promised is taken down";
     EXPECT_EQ(slot.unInit(), 0);
-    showAndSettle();
+    showAndRunFirstPaintWork();
     EXPECT_EQ(builds, 0);
     EXPECT_TRUE(builtIn(below).isEmpty());
 
@@ -533,7 +578,7 @@ TEST_F(PaneSlotAtStartTest, APanelGoneBeforeTheFirstPaintLeavesTheSlotFree)
 {
     ASSERT_EQ(slot.init(handleOf(below)), 1);
     delete below;
-    showAndSettle();
+    showAndRunFirstPaintWork();
     EXPECT_EQ(builds, 0);
     EXPECT_EQ(slot.unInit(), 0);
     EXPECT_EQ(slot.init(handleOf(inFront)), 1);

@@ -146,7 +146,7 @@ TEST_F(QuensterPaneTest, TheToggleTurnsTheReadingOffAndOn)
     reading()->click();
     voice.played.clear();
     click("2 × 3 =");
-    QTest::qWait(200);
+    ASSERT_TRUE(readingDone());
     EXPECT_EQ(voice.played, (QStringList{"2.wav", "乘.wav", "3.wav", "等于.wav"}));
 
     voice.played.clear();

@@ -19,8 +19,11 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 # Xvfb picks a free display number itself and writes it to the file, so
-# runs side by side never race for a number.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
+# runs side by side never race for a number. Without -noreset the server
+# resets when its last client leaves: the first look for the window manager
+# below, leaving before openbox has connected, would take openbox's
+# connection down with it.
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
   grep -q '^[0-9]' "$work/display" 2>/dev/null && break

@@ -2,7 +2,7 @@
 // A real pane library loaded into a test window through its C interface, as
 // the program loads it: Init and UnInit resolved, the host panel and another
 // panel `elsewhere` beside it. What the library built is taken down at the end.
-#include "support/PaneWindow.h"
+#include "support/HostPanel.h"
 
 #include <QLibrary>
 #include <cstdint>

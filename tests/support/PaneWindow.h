@@ -1,81 +1,9 @@
 #pragma once
-// A host panel where the window puts it (130,74, 553×483, in a 695×567
-// window in its font) with the program's voice hung on it as the window hangs
-// it, and a pane built on it filling it, driven like a user would: by the
-// accessible names a screen reader hears.
-#include "entry/PaneVoiceBridge.h"
-#include "support/RecordingVoice.h"
+// A pane built on a host panel (HostPanel.h), filling it.
+#include "kit/PaneVoice.h"
+#include "support/HostPanel.h"
 
-#include <QAbstractButton>
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QWidget>
-#include <cstdint>
-#include <gtest/gtest.h>
-
-// What a pane library's Init is given: the panel's native window id, cut to 32 bits.
-inline int32_t handleOf(QWidget *w) { return int32_t(uint32_t(w->winId())); }
-// What a pane library built in the widget.
-inline QList<QWidget *> builtIn(QWidget *w) { return w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly); }
-
-class HostPanel {
-public:
-    HostPanel() : bridge(voice, dir.path(), nullptr)
-    {
-        QFont font(QStringLiteral("WenQuanYi Micro Hei"));
-        font.setPixelSize(12);
-        window.setFont(font);
-        window.resize(695, 567);
-        panel->setGeometry(130, 74, 553, 483);
-        bridge.hangOn(panel);
-    }
-    HostPanel(const HostPanel &) = delete;
-    HostPanel &operator=(const HostPanel &) = delete;
-
-    // A widget of the pane by its accessible name.
-    template <class T> T *named(const QString &accessibleName) const
-    {
-        for (T *w : panel->findChildren<T *>())
-            if (w->accessibleName() == accessibleName)
-                return w;
-        return nullptr;
-    }
-    QPushButton *key(const QString &caption) const { return named<QPushButton>(caption); }
-
-    // "12 + 3 =": each word a button's name; a word of digits clicks them one
-    // by one. Near the button's left end, where a check box or an option has
-    // its mark: they react there only.
-    void click(const char *keys) const
-    {
-        for (const QString &word : QString::fromUtf8(keys).split(u' ', Qt::SkipEmptyParts)) {
-            const bool whole = named<QAbstractButton>(word) != nullptr;
-            for (const QString &name : whole ? QStringList{word} : word.split(QString(), Qt::SkipEmptyParts)) {
-                QAbstractButton *b = named<QAbstractButton>(name);
-                ASSERT_NE(b, nullptr) << name.toStdString();
-                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(std::min(b->width() / 2, 12), b->height() / 2));
-            }
-        }
-    }
-
-    // Waits for a reading aloud to start and then to end.
-    bool readingDone() const
-    {
-        return QTest::qWaitFor([&] { return voice.played.size() > 0 && !readingPending(); }, 3000);
-    }
-    bool readingPending() const
-    {
-        const int before = int(voice.played.size());
-        QTest::qWait(120);
-        return voice.played.size() != before;
-    }
-
-    QTemporaryDir dir;
-    RecordingVoice voice;
-    PaneVoiceBridge bridge;
-    QWidget window;
-    QWidget *panel = new QWidget(&window);
-};
 
 template <typename P>
 class PaneWindow : public HostPanel {
@@ -86,5 +14,17 @@ public:
         window.show();
     }
 
+    // Waits until the pane's voice has handed the program's voice every
+    // recording it was given: the last key's, and the reading after it.
+    bool readingDone() const
+    {
+        const auto *paneVoice = panel->findChild<panekit::PaneVoice *>();
+        return paneVoice && QTest::qWaitFor([&] { return !paneVoice->isSpeaking(); }, kReadingWithinMs);
+    }
+
     P *pane = new P(panel);
+
+private:
+    // Only a stuck voice takes this long, even on a busy machine.
+    static constexpr int kReadingWithinMs = 30000;
 };

@@ -343,8 +343,13 @@ TEST_F(UpdateLibraryTest, RefusesUnknownWindowsAndAddressesThatAreNotWebAddresse
     EXPECT_EQ(doUpdate(handle(), QUrl::fromLocalFile(file.fileName()).toEncoded().constData()), 1);
     EXPECT_EQ(doUpdate(handle(), "http://"), 1);
     EXPECT_EQ(window.findChild<QObject *>(QStringLiteral("UpdateCheck")), nullptr);
-    QTest::qWait(200);
-    EXPECT_TRUE(site.asked().isEmpty());
+
+    // A check that does start, once it has ended: the site heard from it alone.
+    EXPECT_EQ(doUpdate(handle(), site.url("/later.txt").toEncoded().constData()), 0);
+    QPointer<QObject> later = window.findChild<QObject *>(QStringLiteral("UpdateCheck"));
+    ASSERT_TRUE(later);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return later.isNull(); }, kEndsWithinMs));
+    EXPECT_EQ(site.asked(), QList<QByteArray>{"/later.txt"});
 }
 
 } // namespace
