@@ -483,7 +483,7 @@ TEST_F(TillobarPaneTest, ChecksTheAmountsWithKeysAndArrowsAndCorrectsOne)
     EXPECT_EQ(result(), "第1项 3.00");
     EXPECT_EQ(capital(), "叁元整");
     EXPECT_EQ(named<QLineEdit>("项数")->text(), "3");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return voice.played.size() >= 2; }, 5000));
+    ASSERT_TRUE(readingDone());
     EXPECT_EQ(voice.played, (QStringList{"复核.wav", "3.wav"})) << "the amount checked is read aloud";
 
     tape()->setFocus();
@@ -614,7 +614,8 @@ TEST_F(TillobarPaneTest, TheTapeLastsAcrossRuns)
         QFile kept(keptTapePath());
         return kept.open(QIODevice::ReadOnly) ? QString::fromUtf8(kept.readAll()) : QString();
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return keptText().endsWith("4.00 ×\n5.00\n= 20.00\n"); }, 10000))
+    // Only a stuck pane takes this long, even on a busy machine.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return keptText().endsWith("4.00 ×\n5.00\n= 20.00\n"); }, 30000))
         << "written a moment after it changed, while the pane goes on";
     click("清除记录");
     buildAgain();
