@@ -54,6 +54,11 @@ pinyin+=("ling2 ling2" "shui4 qian2" "shui4 hou4" "cheng2 ben3" "shou4 jia4" "li
 # 次方 above.
 names+=(左括号 右括号)
 pinyin+=("zuo3 kuo4 hao4" "you4 kuo4 hao4")
+# The accounting pane's Δ% (增减率), 加成, the keys that check and correct
+# the amounts of a calculation, and the tape's buttons.
+names+=(增减率 加成 复核 上一项 下一项 更正 清除记录 保存记录 打印记录)
+pinyin+=("zeng1 jian3 lv4" "jia1 cheng2" "fu4 he2" "shang4 yi2 xiang4" "xia4 yi2 xiang4" "geng1 zheng4"
+  "qing1 chu2 ji4 lu4" "bao3 cun2 ji4 lu4" "da3 yin4 ji4 lu4")
 
 for i in "${!names[@]}"; do
   name=${names[$i]}

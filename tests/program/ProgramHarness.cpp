@@ -176,6 +176,7 @@ ProgramFolder::ProgramFolder(const QStringList &standIns) : env_(QProcessEnviron
         env_.remove(QString::fromLatin1(name));
     env_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env_.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env_.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("data"))); // what panes keep, never the user's
     env_.insert(QStringLiteral("TESSARO_TEST_RECORD"), path(QStringLiteral("record.txt")));
 }
 
