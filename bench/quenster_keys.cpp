@@ -1,7 +1,8 @@
 // The standard calculator pane under keys: how long from a key event to the
 // display showing its effect (handled, and handled and painted), and the
-// memory kept over 10,000 keys. The pane speaks through the program's own
-// voice on whatever audio server the environment offers.
+// memory kept over three rounds of 10,000 keys. The pane speaks through the
+// program's own voice on whatever audio server the environment offers, and
+// keeps its history in a data folder of the run's own.
 // usage: quenster_keys [APP_DIR]
 #include "app/AppFolder.h"
 #include "entry/AudioVoice.h"
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -21,12 +23,19 @@ namespace {
 
 using Nanos = qint64;
 
-// A day at the calculator: numbers, every operator, corrections, results.
-const char kSequence[] = "12345.67+89*3=/7=-0.5%\b2=*=+1/3=\x1b" "9999999999999999+1=";
+// A day at the calculator: numbers, every operator, parentheses and powers,
+// corrections, undo (z) and redo (y), results.
+const char kSequence[] = "12345.67+89*3=/7=-0.5%\b2=*=+1/3=\x1b" "9999999999999999+1="
+                         "(1234+5)^3*(2-0.5)=2^0.5=z=yz3^(1/3)=";
 
 int qtKey(char c)
 {
     switch (c) {
+    case '(': return Qt::Key_ParenLeft;
+    case ')': return Qt::Key_ParenRight;
+    case '^': return Qt::Key_AsciiCircum;
+    case 'z': return Qt::Key_Z;
+    case 'y': return Qt::Key_Y;
     case '+': return Qt::Key_Plus;
     case '-': return Qt::Key_Minus;
     case '*': return Qt::Key_Asterisk;
@@ -62,7 +71,9 @@ public:
     Timing press(int i)
     {
         const char c = kSequence[size_t(i) % (sizeof kSequence - 1)];
-        QKeyEvent key(QEvent::KeyPress, qtKey(c), Qt::NoModifier, QString(QChar(c)));
+        const bool edit = c == 'z' || c == 'y';
+        QKeyEvent key(QEvent::KeyPress, qtKey(c), edit ? Qt::ControlModifier : Qt::NoModifier,
+                      edit ? QString() : QString(QChar(c)));
         const Nanos sent = clock_.nsecsElapsed();
         QApplication::sendEvent(pane_, &key);
         const Nanos handled = clock_.nsecsElapsed();
@@ -119,6 +130,8 @@ void reportMemory(KeyBench &bench)
 
 int main(int argc, char **argv)
 {
+    const QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     QApplication app(argc, argv);
     const QString appDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : appFolder();
     KeyBench bench(appDir);

@@ -13,10 +13,11 @@ build_pkgs=(cmake ninja-build g++ pkg-config
 # Whole-program tests need a virtual display and a window manager; the fuzz
 # target needs clang's libFuzzer runtime; the sound check a private audio
 # server and sox to count what it heard; the installed-tree check watches the
-# files the program opens and validates the desktop entry and metainfo.
+# files the program opens and validates the desktop entry and metainfo; the
+# accounting pane's printed tape is read back from PDF with pdftotext.
 test_pkgs=(libgtest-dev libgmock-dev xvfb xauth x11-utils xdotool wmctrl openbox libx11-dev
   clang libclang-rt-14-dev pulseaudio pulseaudio-utils sox
-  inotify-tools desktop-file-utils appstream)
+  inotify-tools desktop-file-utils appstream poppler-utils)
 # Starting without a display uses Xvfb and saves a screenshot; the site link
 # opens pages with xdg-open.
 run_pkgs=(xvfb xauth x11-utils xdg-utils)

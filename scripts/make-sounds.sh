@@ -50,6 +50,15 @@ pinyin+=("ling2 ling2" "shui4 qian2" "shui4 hou4" "cheng2 ben3" "shou4 jia4" "li
   "du2 da4 xie3" "fu4 zhi4" yuan2 jiao3 fen1 zheng3
   "jin1 e2 guo4 da4" "qing3 shu1 ru4 ling2 zhi4 yi4 bai3 de5 shui4 lv4" "shou4 jia4 bu4 neng2 wei2 ling2"
   "li4 run4 lv4 xu1 xiao3 yu2 bai3 fen1 zhi1 yi4 bai3")
+# The standard calculator pane (普通计算): its parentheses; its xʸ key plays
+# 次方 above.
+names+=(左括号 右括号)
+pinyin+=("zuo3 kuo4 hao4" "you4 kuo4 hao4")
+# The accounting pane's Δ% (增减率), 加成, the keys that check and correct
+# the amounts of a calculation, and the tape's buttons.
+names+=(增减率 加成 复核 上一项 下一项 更正 清除记录 保存记录 打印记录)
+pinyin+=("zeng1 jian3 lv4" "jia1 cheng2" "fu4 he2" "shang4 yi2 xiang4" "xia4 yi2 xiang4" "geng1 zheng4"
+  "qing1 chu2 ji4 lu4" "bao3 cun2 ji4 lu4" "da3 yin4 ji4 lu4")
 
 for i in "${!names[@]}"; do
   name=${names[$i]}

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <mpfr.h>
 
 namespace panekit {
@@ -13,6 +14,12 @@ namespace {
 
 // 10^-9999 is about 2^-33216.
 constexpr long kSafeRangeBits = 33000;
+// Past 2^±kBeyondRangeBits a value is out of range by far.
+constexpr long kBeyondRangeBits = 33300;
+// The most bits a whole power's exact numerator or denominator may take to
+// build; an in-range integer power of an integer needs at most about twice
+// the range's bits. Beyond, MPFR computes it.
+constexpr unsigned long kExactPowerBits = 2 * kBeyondRangeBits;
 // Bits of a root before it is rounded to kWorkingDigits decimals: 100 digits
 // need 333 bits; the rest are guard bits.
 constexpr mpfr_prec_t kRootBits = 360;
@@ -80,6 +87,54 @@ Number significant(const Number &v, int digits)
         return v;
     const long shift = digits - 1 - decimalExponent(abs(v));
     return unscaled(scaledInteger(v, shift, Rounding::HalfUp), shift);
+}
+
+// log2 |v| for v != 0, to a double's precision.
+double log2Abs(const Number &v)
+{
+    long numExponent = 0, denExponent = 0;
+    const double num = mpz_get_d_2exp(&numExponent, v.get_num_mpz_t());
+    const double den = mpz_get_d_2exp(&denExponent, v.get_den_mpz_t());
+    return std::log2(std::abs(num)) - std::log2(den) + double(numExponent - denExponent);
+}
+
+// x^n = num^|n| / den^|n| (inverted for n < 0), when both stay within
+// kExactPowerBits; nullopt when they would not.
+std::optional<Number> exactPower(const Number &x, const mpz_class &n)
+{
+    const size_t bits = std::max(mpz_sizeinbase(x.get_num_mpz_t(), 2), mpz_sizeinbase(x.get_den_mpz_t(), 2));
+    if (!n.fits_slong_p() || mpz_class(abs(n)) > kExactPowerBits / bits)
+        return std::nullopt;
+    const unsigned long e = mpz_class(abs(n)).get_ui();
+    mpz_class num, den;
+    mpz_pow_ui(num.get_mpz_t(), x.get_num_mpz_t(), e);
+    mpz_pow_ui(den.get_mpz_t(), x.get_den_mpz_t(), e);
+    Number r = n >= 0 ? Number(num, den) : Number(den, num);
+    r.canonicalize(); // a negative numerator inverted is a negative denominator
+    return r;
+}
+
+// x^y = e^(y ln x) from MPFR, rounded to kWorkingDigits significant digits.
+// The exponent's whole part gets bits of its own, so that a large y loses
+// nothing of the result's precision. Failure kOverflow past the range, told
+// by the binary exponent before a rational is built.
+Number mpfrPower(const Number &x, const Number &y)
+{
+    const mpz_class whole = abs(y.get_num()) / y.get_den();
+    const mpfr_prec_t bits = kRootBits + 64 + mpfr_prec_t(mpz_sizeinbase(whole.get_mpz_t(), 2));
+    mpfr_t base, exponent, r;
+    mpfr_inits2(bits, base, exponent, r, static_cast<mpfr_ptr>(nullptr));
+    mpfr_set_q(base, x.get_mpq_t(), MPFR_RNDN);
+    mpfr_set_q(exponent, y.get_mpq_t(), MPFR_RNDN);
+    mpfr_pow(r, base, exponent, MPFR_RNDN);
+    const bool inside = mpfr_regular_p(r) && std::abs(long(mpfr_get_exp(r))) <= kBeyondRangeBits;
+    Number q;
+    if (inside)
+        mpfr_get_q(q.get_mpq_t(), r);
+    mpfr_clears(base, exponent, r, static_cast<mpfr_ptr>(nullptr));
+    if (!inside)
+        throw Failure{kOverflow};
+    return significant(q, kWorkingDigits);
 }
 
 QString withoutLeadingZeros(QString digits)
@@ -205,6 +260,29 @@ std::optional<Number> squareRoot(const Number &v)
     mpfr_get_q(r.get_mpq_t(), root);
     mpfr_clear(root);
     return significant(r, kWorkingDigits);
+}
+
+std::optional<Number> power(const Number &x, const Number &y)
+{
+    const bool whole = y.get_den() == 1;
+    if (x < 0 && !whole)
+        return std::nullopt;
+    if (x == 0) {
+        if (y < 0)
+            throw Failure{kDivideByZero};
+        return Number(y == 0 ? 1 : 0);
+    }
+    if (abs(x) == 1)
+        return whole && mpz_odd_p(y.get_num_mpz_t()) ? x : Number(1);
+    // log2 |x^y| = y log2 |x|. Not a number (y too large for a double, x
+    // too near 1 for its logarithm to show) leaves it to MPFR.
+    const double bits = y.get_d() * log2Abs(x);
+    if (std::abs(bits) > double(kBeyondRangeBits))
+        throw Failure{kOverflow};
+    if (whole)
+        if (const std::optional<Number> exact = exactPower(x, y.get_num()))
+            return checked(*exact);
+    return checked(mpfrPower(x, y));
 }
 
 bool inRange(const Number &v)

@@ -50,6 +50,13 @@ QString grouped(const QString &plain);
 // significant digits; nullopt for v < 0.
 std::optional<Number> squareRoot(const Number &v);
 
+// x^y: exact for a whole y while the exact value stays small enough to
+// build, else from MPFR to kWorkingDigits significant digits; 0^0 is 1.
+// nullopt for x < 0 and y not whole (no real value). Failure kDivideByZero
+// for 0 to a negative power; Failure kOverflow for a value out of range, told
+// from the logarithms before the value is computed.
+std::optional<Number> power(const Number &x, const Number &y);
+
 // Whether v is 0 or lies within the kept range.
 bool inRange(const Number &v);
 // v, or v rounded to kWorkingDigits significant digits when its denominator

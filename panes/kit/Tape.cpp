@@ -26,14 +26,25 @@ void Tape::keyPressEvent(QKeyEvent *e)
 
 void Tape::add(const QString &line)
 {
+    add(QStringList{line});
+}
+
+void Tape::add(const QStringList &lines)
+{
+    for (const QString &line : lines)
+        insert(line);
+    if (order_ == Order::NewestLast && !lines.isEmpty())
+        scrollToBottom();
+}
+
+void Tape::insert(const QString &line)
+{
     const bool newestFirst = order_ == Order::NewestFirst;
     auto *item = new QListWidgetItem(line);
     item->setToolTip(line); // a long result is cut short in the list
     insertItem(newestFirst ? 0 : count(), item);
     if (count() > capacity_)
         delete takeItem(newestFirst ? count() - 1 : 0);
-    if (!newestFirst)
-        scrollToBottom();
 }
 
 QString Tape::allText() const

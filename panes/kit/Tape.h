@@ -15,6 +15,9 @@ public:
 
     // Adds a line; past the capacity the oldest goes.
     void add(const QString &line);
+    // Adds the lines in their order, as many add() would but scrolling once
+    // (a long tape is shown at once).
+    void add(const QStringList &lines);
     // Every line, oldest first, one per line of text.
     QString allText() const;
 
@@ -25,6 +28,8 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    void insert(const QString &line);
+
     int capacity_;
     Order order_;
 };

@@ -1,9 +1,9 @@
 #include "ScheduleView.h"
 
-#include "KindIconProvider.h"
 #include "LoanControls.h"
 #include "ScheduleChart.h"
 #include "ScheduleTable.h"
+#include "kit/KindIconProvider.h"
 
 #include <QButtonGroup>
 #include <QClipboard>
@@ -20,6 +20,8 @@
 namespace 房贷计算 {
 
 namespace {
+
+using panekit::KindIconProvider;
 
 constexpr char kUtf8Mark[] = "\xEF\xBB\xBF"; // lets spreadsheet programs tell UTF-8
 

@@ -6,22 +6,33 @@ namespace {
 
 struct OperatorSign {
     char16_t sign;
-    Operator op;
+    Op op;
 };
 
 const OperatorSign kOperators[] = {
-    {u'+', Operator::Add},      {u'＋', Operator::Add},
-    {u'-', Operator::Subtract}, {u'−', Operator::Subtract}, {u'－', Operator::Subtract},
-    {u'*', Operator::Multiply}, {u'×', Operator::Multiply}, {u'＊', Operator::Multiply},
-    {u'/', Operator::Divide},   {u'÷', Operator::Divide},   {u'／', Operator::Divide},
+    {u'+', Op::Add},      {u'＋', Op::Add},
+    {u'-', Op::Subtract}, {u'−', Op::Subtract}, {u'－', Op::Subtract},
+    {u'*', Op::Multiply}, {u'×', Op::Multiply}, {u'＊', Op::Multiply},
+    {u'/', Op::Divide},   {u'÷', Op::Divide},   {u'／', Op::Divide},
+    {u'^', Op::Power},    {u'＾', Op::Power},
 };
 
-std::optional<Operator> operatorOf(QChar c)
+std::optional<Op> operatorOf(QChar c)
 {
     for (const OperatorSign &o : kOperators)
         if (c == o.sign)
             return o.op;
     return std::nullopt;
+}
+
+bool isOpen(QChar c)
+{
+    return c == u'(' || c == u'（';
+}
+
+bool isClose(QChar c)
+{
+    return c == u')' || c == u'）';
 }
 
 bool isDigit(QChar c)
@@ -51,8 +62,8 @@ public:
     std::optional<panekit::Number> number()
     {
         QString literal;
-        if (const auto op = operatorOf(peek()); op == Operator::Add || op == Operator::Subtract) {
-            literal += op == Operator::Add ? u'+' : u'-';
+        if (const auto op = operatorOf(peek()); op == Op::Add || op == Op::Subtract) {
+            literal += op == Op::Add ? u'+' : u'-';
             advance();
         }
         const qsizetype start = at_;
@@ -87,34 +98,48 @@ private:
 
 } // namespace
 
+// Operands (a number, or "(" before one) and operators take turns; ")"
+// closes an open "(" after an operand.
 std::optional<Expression> readExpression(QStringView text)
 {
     if (text.size() > kLongestPaste)
         return std::nullopt;
     Scanner in(text);
-    in.skipBlanks();
-    const auto first = in.number();
-    if (!first)
-        return std::nullopt;
-    Expression e{*first, {}, false};
+    Expression e;
+    int depth = 0;
+    bool operandDue = true;
     for (in.skipBlanks(); !in.atEnd(); in.skipBlanks()) {
-        if (in.peek() == u'=') {
+        const QChar c = in.peek();
+        if (operandDue && isOpen(c)) {
+            if (++depth > kDeepestNesting)
+                return std::nullopt;
+            in.advance();
+            e.tokens.push_back({Token::Kind::Open, Op::Add, {}});
+        } else if (operandDue) {
+            const auto n = in.number();
+            if (!n)
+                return std::nullopt;
+            e.tokens.push_back({Token::Kind::Number, Op::Add, *n});
+            operandDue = false;
+        } else if (isClose(c)) {
+            if (depth-- == 0)
+                return std::nullopt;
+            in.advance();
+            e.tokens.push_back({Token::Kind::Close, Op::Add, {}});
+        } else if (c == u'=') {
             in.advance();
             in.skipBlanks();
             e.equals = true;
             return in.atEnd() ? std::optional(e) : std::nullopt;
+        } else if (const auto op = operatorOf(c)) {
+            in.advance();
+            e.tokens.push_back({Token::Kind::Operator, *op, {}});
+            operandDue = true;
+        } else {
+            return std::nullopt;
         }
-        const auto op = operatorOf(in.peek());
-        if (!op)
-            return std::nullopt;
-        in.advance();
-        in.skipBlanks();
-        const auto operand = in.number();
-        if (!operand)
-            return std::nullopt;
-        e.rest.emplace_back(*op, *operand);
     }
-    return e;
+    return operandDue ? std::nullopt : std::optional(e);
 }
 
 } // namespace 普通计算

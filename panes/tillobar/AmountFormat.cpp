@@ -4,7 +4,16 @@ namespace 财会计算 {
 
 using panekit::Number;
 
-const std::optional<int> kPlaceChoices[4] = {0, 2, 4, std::nullopt};
+// caption places        ADD mode
+const PlaceChoice kPlaceChoices[7] = {
+    {u"0", 0},
+    {u"1", 1},
+    {u"2", 2},
+    {u"3", 3},
+    {u"4", 4},
+    {u"F", std::nullopt},
+    {u"A", 2,            true},
+};
 const QString kRoundingNames[3] = {QStringLiteral("四舍五入"), QStringLiteral("进位"), QStringLiteral("舍去")};
 
 namespace {

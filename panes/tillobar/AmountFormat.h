@@ -1,6 +1,6 @@
 #pragma once
 // How the accounting calculator shows and keeps its results: a number of
-// decimal places (0, 2, 4, or floating) and a rounding mode.
+// decimal places (0 to 4, floating, or ADD mode) and a rounding mode.
 #include "kit/ExactNumber.h"
 
 #include <optional>
@@ -10,10 +10,19 @@ namespace 财会计算 {
 struct AmountFormat {
     std::optional<int> places = 2; // nullopt: floating ("F")
     panekit::Rounding rounding = panekit::Rounding::HalfUp;
+    // ADD mode ("A"): results at two places, and an amount typed without a
+    // point that is added or subtracted is taken in cents (1234 → 12.34).
+    bool addMode = false;
 };
 
-// The choices of the decimal-places selector, in its order: 0, 2, 4, F.
-extern const std::optional<int> kPlaceChoices[4];
+// A choice of the decimal-places selector.
+struct PlaceChoice {
+    const char16_t *caption;
+    std::optional<int> places;
+    bool addMode = false;
+};
+// In the selector's order: 0, 1, 2, 3, 4, F, A.
+extern const PlaceChoice kPlaceChoices[7];
 // The rounding selector's captions, in the order of panekit::Rounding:
 // 四舍五入, 进位, 舍去.
 extern const QString kRoundingNames[3];

@@ -1,25 +1,59 @@
 #include "DeskCalculator.h"
 
 #include "CapitalAmount.h"
+#include "EnteredAmount.h"
 
 #include <algorithm>
 
 namespace 财会计算 {
 
-using panekit::apply;
 using panekit::checked;
 using panekit::Failure;
 using panekit::Number;
 using panekit::typedValue;
 
 const QString kEnterTaxRate = QStringLiteral("请输入0至100的税率");
-const QString kZeroPrice = QStringLiteral("售价不能为零");
-const QString kMarginTooHigh = QStringLiteral("利润率须小于100%");
+const QString kInvalidInput = QStringLiteral("无效输入");
 
 Key digitKey(int digit)
 {
     return Key(int(Key::Digit0) + digit);
 }
+
+namespace {
+
+std::optional<Operation> operationOf(Key key)
+{
+    switch (key) {
+    case Key::Add: return Operation::Add;
+    case Key::Subtract: return Operation::Subtract;
+    case Key::Multiply: return Operation::Multiply;
+    case Key::Divide: return Operation::Divide;
+    case Key::Change: return Operation::Change;
+    case Key::MarkUp: return Operation::MarkUp;
+    default: return std::nullopt;
+    }
+}
+
+// Digits, 00 and the point.
+bool typesAmount(Key key)
+{
+    return int(key) <= int(Key::Point);
+}
+
+void typeKey(QString &typed, Key key, int maxDigits)
+{
+    if (key == Key::Point) {
+        panekit::typePoint(typed);
+        return;
+    }
+    const QString digits = key == Key::DoubleZero ? QStringLiteral("00")
+                                                  : QString(QChar(u'0' + (int(key) - int(Key::Digit0))));
+    for (QChar d : digits)
+        panekit::typeDigit(typed, d, maxDigits);
+}
+
+} // namespace
 
 // A change kept only when nothing failed (panekit::attempt); the lines it
 // printed go on the tape.
@@ -33,7 +67,9 @@ void DeskCalculator::attempt(Change change)
 void DeskCalculator::press(Key key)
 {
     attempt([this, key](State &s) {
-        if (const std::optional<Operator> op = panekit::operatorOf(key))
+        if (s.check && whileChecking(s, key))
+            return;
+        if (const std::optional<Operation> op = operationOf(key))
             return takeOperator(s, *op);
         switch (key) {
         case Key::Equals: return equals(s);
@@ -48,15 +84,40 @@ void DeskCalculator::press(Key key)
             return tax(s, key);
         case Key::Cost: case Key::Price: case Key::Margin:
             return margin(s, key);
+        case Key::Check: case Key::PreviousItem: case Key::NextItem:
+            return startChecking(s, key);
+        case Key::Correct:
+            return; // only while checking
         default:
             return type(s, key);
         }
     });
 }
 
+bool DeskCalculator::paste(QStringView text)
+{
+    const std::optional<QString> typed = pastedAmount(text, kEntryDigits);
+    if (!typed) {
+        message_ = kInvalidInput;
+        return false;
+    }
+    attempt([&typed](State &s) {
+        if (s.check) {
+            s.check->correction = *typed;
+            return;
+        }
+        if (s.finished)
+            startNew(s);
+        s.entry = Entry{Entry::Kind::Typed, *typed, false, {}};
+    });
+    return true;
+}
+
 QString DeskCalculator::resultLine() const
 {
-    return message_.isEmpty() ? amountLine() : message_;
+    if (!message_.isEmpty())
+        return message_;
+    return state_.check ? checkedLine(state_) : amountLine();
 }
 
 QString DeskCalculator::amountLine() const
@@ -84,11 +145,25 @@ QString DeskCalculator::tapeText() const
     return QStringList(tape_.begin(), tape_.end()).join(u'\n');
 }
 
+void DeskCalculator::clearTape()
+{
+    tape_.clear();
+    tapeEndsWithOperator_ = false;
+}
+
+void DeskCalculator::restoreTape(const QStringList &lines)
+{
+    const QStringList kept = lines.mid(std::max<qsizetype>(0, lines.size() - kTapeLines));
+    tape_.assign(kept.begin(), kept.end());
+    tapeLinesWritten_ = qint64(tape_.size());
+    tapeEndsWithOperator_ = false;
+}
+
 // Moves the lines a change printed onto the tape.
 void DeskCalculator::print(State &s)
 {
     for (qsizetype i = 0; i < s.printed.size(); ++i) {
-        if (i == 0 && s.rewriteLast && !tape_.empty()) {
+        if (i == 0 && s.rewriteLast && tapeEndsWithOperator_ && !tape_.empty()) {
             tape_.back() = s.printed[i];
             continue;
         }
@@ -97,8 +172,11 @@ void DeskCalculator::print(State &s)
         if (tape_.size() > size_t(kTapeLines))
             tape_.pop_front();
     }
+    if (!s.printed.isEmpty())
+        tapeEndsWithOperator_ = s.endsWithOperator;
     s.printed.clear();
     s.rewriteLast = false;
+    s.endsWithOperator = false;
 }
 
 // The amount shown: the entry, or right after an operator the total.
@@ -116,13 +194,22 @@ Number DeskCalculator::valueOf(const Entry &e) const
     return e.kind == Entry::Kind::Typed ? typedValue(e.typed) : settled(e.value, format_);
 }
 
+// While checking: the correction typed, else the amount checked.
 Number DeskCalculator::used(const State &s) const
 {
+    if (s.check)
+        return s.check->correction ? typedValue(*s.check->correction) : s.items[size_t(s.check->index)].amount;
     return valueOf(shown(s));
 }
 
 QString DeskCalculator::shownText(const State &s) const
 {
+    if (s.check) {
+        const std::optional<QString> &typed = s.check->correction;
+        if (!typed)
+            return enteredText(used(s), format_);
+        return typed->isEmpty() ? QStringLiteral("0") : panekit::grouped(*typed);
+    }
     const Entry &e = shown(s);
     if (e.kind != Entry::Kind::Typed)
         return amountText(e.value);
@@ -149,79 +236,122 @@ void DeskCalculator::type(State &s, Key key) const
         startNew(s);
     if (s.entry.kind != Entry::Kind::Typed || s.entry.closed)
         s.entry = Entry{};
-    if (key == Key::Point) {
-        panekit::typePoint(s.entry.typed);
-        return;
-    }
-    const QString digits = key == Key::DoubleZero ? QStringLiteral("00")
-                                                  : QString(QChar(u'0' + (int(key) - int(Key::Digit0))));
-    for (QChar d : digits)
-        panekit::typeDigit(s.entry.typed, d, kEntryDigits);
+    typeKey(s.entry.typed, key, kEntryDigits);
+}
+
+// ADD mode: an amount typed without a point that is added or subtracted is
+// taken in cents.
+void DeskCalculator::inCentsIfAdded(State &s, bool added) const
+{
+    if (format_.addMode && added && s.entry.kind == Entry::Kind::Typed)
+        s.entry.typed = inCents(s.entry.typed);
 }
 
 // total = total op amount, in the order keyed
-void DeskCalculator::takeOperator(State &s, Operator op) const
+void DeskCalculator::takeOperator(State &s, Operation op) const
 {
-    const QString symbol = panekit::symbolOf(op);
+    const QString symbol = symbolOf(op);
     if (s.entry.kind == Entry::Kind::None && s.pending) { // an operator replaces the one before
         s.pending = op;
         s.printed << s.lastTaken + u' ' + symbol;
         s.rewriteLast = true;
+        s.endsWithOperator = true;
         return;
     }
     if (s.finished)
         startNew(s);
+    inCentsIfAdded(s, adds(s.pending.value_or(op)));
     s.lastTaken = takenText(s);
-    s.total = s.pending ? Entry::result(apply(valueOf(*s.total), *s.pending, used(s))) : shown(s);
-    ++s.items;
+    const Number amount = used(s);
+    s.total = s.pending ? Entry::result(apply(valueOf(*s.total), *s.pending, amount)) : shown(s);
+    s.items.push_back({s.pending, amount});
     s.printed << s.lastTaken + u' ' + symbol;
+    s.endsWithOperator = true;
     s.pending = op;
     s.entry.kind = Entry::Kind::None;
 }
 
-// result = total op amount; nothing under way, nothing to do
+// result = total op amount; with nothing under way, the constant's
+// operation on the amount shown
 void DeskCalculator::equals(State &s) const
 {
-    if (!s.pending)
-        return;
-    conclude(s, takenText(s), apply(valueOf(*s.total), *s.pending, used(s)));
+    if (s.pending)
+        conclude(s, false);
+    else if (s.constant)
+        repeat(s);
 }
 
-// a + b % = a + a × b ÷ 100   a − b % = a − a × b ÷ 100
-// a × b % = a × b ÷ 100       a ÷ b % = a ÷ (b ÷ 100)     b % = b ÷ 100
+// b % = b ÷ 100 alone; after an operator, Operation.h: applyPercent
 void DeskCalculator::percent(State &s) const
 {
-    const Number b = used(s);
-    const QString operand = takenText(s) + QStringLiteral(" %");
-    if (!s.pending) {
-        const Number result = checked(b / 100);
-        s.printed << operand << QStringLiteral("= ") + amountText(result);
-        s.entry = Entry::result(result);
-        s.total.reset();
-        s.finished = true;
-        return;
-    }
-    const Number a = valueOf(*s.total);
-    Number result;
-    switch (*s.pending) {
-    case Operator::Add: result = checked(a + a * b / 100); break;
-    case Operator::Subtract: result = checked(a - a * b / 100); break;
-    case Operator::Multiply: result = checked(a * b / 100); break;
-    case Operator::Divide: result = apply(a, Operator::Divide, b / 100); break;
-    }
-    conclude(s, operand, result);
+    if (s.pending)
+        return conclude(s, true);
+    const Number result = checked(used(s) / 100);
+    s.printed << takenText(s) + QStringLiteral(" %") << QStringLiteral("= ") + amountText(result);
+    startNew(s);
+    s.constant.reset();
+    s.entry = Entry::result(result);
+    s.finished = true;
 }
 
-// Ends the calculation under way with its last operand and result; the
-// result, as shown, joins the grand total.
-void DeskCalculator::conclude(State &s, const QString &operand, const Number &result) const
+// Ends the calculation under way with the amount shown, by "=" or "%"; the
+// result joins the grand total. After "=", + − ÷ keep the second amount as
+// the constant and × the first factor; 加成 puts the profit on the tape.
+void DeskCalculator::conclude(State &s, bool percent) const
 {
-    ++s.items;
-    s.printed << operand << QStringLiteral("= ") + amountText(result);
-    s.grandTotal = checked(s.grandTotal.value_or(Number(0)) + settled(result, format_));
-    s.entry = Entry::result(result);
+    const Operation op = *s.pending;
+    if (!percent)
+        inCentsIfAdded(s, adds(op));
+    const Number a = valueOf(*s.total);
+    const Number b = used(s);
+    const Number result = percent ? applyPercent(a, op, b) : apply(a, op, b);
+    s.printed << takenText(s) + (percent ? QStringLiteral(" %") : QString())
+              << QStringLiteral("= ") + amountText(result);
+    if (op == Operation::MarkUp)
+        s.printed << QStringLiteral("利润 ") + amountText(settled(result, format_) - a);
+    s.items.push_back({op, b, percent});
+    join(s, result);
     s.total.reset();
     s.pending.reset();
+    s.constant.reset();
+    s.constantItem = -1;
+    if (percent || (!adds(op) && op != Operation::Multiply && op != Operation::Divide))
+        return;
+    s.constant = Constant{op, op == Operation::Multiply ? a : b};
+    s.constantItem = int(s.items.size()) - 1;
+}
+
+// "=" again: amount shown op constant, as one more item of the calculation
+// that gave the amount; another amount begins a calculation of its own.
+void DeskCalculator::repeat(State &s) const
+{
+    const Constant k = *s.constant;
+    const bool continues = s.finished && s.entry.kind == Entry::Kind::Result && s.lastResult
+                           && s.entry.value == *s.lastResult;
+    if (!continues) {
+        inCentsIfAdded(s, adds(k.operation));
+        const QString first = takenText(s);
+        const Number amount = used(s);
+        startNew(s);
+        s.items.push_back({std::nullopt, amount});
+        s.printed << first;
+    }
+    const Number result = apply(used(s), k.operation, k.amount);
+    s.printed << QStringLiteral("%1 %2 = %3")
+                     .arg(symbolOf(k.operation), enteredText(k.amount, format_), amountText(result));
+    s.items.push_back({k.operation, k.amount});
+    join(s, result);
+}
+
+// The result that ends the last item: shown, and, as shown, added to the
+// grand total.
+void DeskCalculator::join(State &s, const Number &result) const
+{
+    const Number joined = settled(result, format_);
+    s.items.back().joined = joined;
+    s.grandTotal = checked(s.grandTotal.value_or(Number(0)) + joined);
+    s.entry = Entry::result(result);
+    s.lastResult = result;
     s.finished = true;
 }
 
@@ -273,11 +403,13 @@ void DeskCalculator::memory(State &s, Key key) const
     default:
         break;
     }
-    equals(s);
+    if (s.pending)
+        conclude(s, false);
+    inCentsIfAdded(s, true);
     const Number v = used(s);
-    const bool adds = key == Key::MemoryAdd;
-    s.printed << (adds ? QStringLiteral("M+ ") : QStringLiteral("M− ")) + takenText(s);
-    s.memory = checked(s.memory.value_or(Number(0)) + (adds ? v : -v));
+    const bool plus = key == Key::MemoryAdd;
+    s.printed << (plus ? QStringLiteral("M+ ") : QStringLiteral("M− ")) + takenText(s);
+    s.memory = checked(s.memory.value_or(Number(0)) + (plus ? v : -v));
     endTyping(s);
 }
 
@@ -349,8 +481,119 @@ void DeskCalculator::startNew(State &s)
 {
     s.total.reset();
     s.pending.reset();
-    s.items = 0;
+    s.items.clear();
+    s.lastResult.reset();
+    s.constantItem = -1;
     s.finished = false;
+}
+
+// 复核 and 下一项 check from the first amount, 上一项 from the last.
+void DeskCalculator::startChecking(State &s, Key key)
+{
+    if (s.items.empty())
+        return;
+    s.check = Check{key == Key::PreviousItem ? int(s.items.size()) - 1 : 0, std::nullopt};
+}
+
+// A key while checking; false for a key that stopped checking and is yet to act.
+bool DeskCalculator::whileChecking(State &s, Key key) const
+{
+    Check &c = *s.check;
+    switch (key) {
+    case Key::PreviousItem: case Key::NextItem:
+        c.index = std::clamp(c.index + (key == Key::NextItem ? 1 : -1), 0, int(s.items.size()) - 1);
+        c.correction.reset();
+        return true;
+    case Key::Correct:
+        correct(s);
+        return true;
+    case Key::Check: case Key::Clear:
+        s.check.reset();
+        return true;
+    case Key::ClearEntry:
+        c.correction.reset();
+        return true;
+    case Key::Backspace:
+        if (c.correction)
+            panekit::eraseLast(*c.correction);
+        return true;
+    case Key::Negate:
+        if (c.correction)
+            panekit::flipSign(*c.correction);
+        return true;
+    default:
+        break;
+    }
+    if (!typesAmount(key)) {
+        s.check.reset();
+        return false;
+    }
+    if (!c.correction)
+        c.correction.emplace();
+    typeKey(*c.correction, key, kEntryDigits);
+    return true;
+}
+
+// 更正: the amount typed takes the place of the one checked, and the
+// calculation is worked out again from all its amounts; each result that
+// joined the grand total is replaced there by its new value.
+void DeskCalculator::correct(State &s) const
+{
+    Check &c = *s.check;
+    if (!c.correction)
+        return;
+    const size_t index = size_t(c.index);
+    const QString typed = format_.addMode && inCentsAt(s, index) ? inCents(*c.correction) : *c.correction;
+    s.items[index].amount = typedValue(typed);
+    const std::vector<Number> totals = workOut(s.items, format_);
+    for (size_t i = 0; i < s.items.size(); ++i) {
+        std::optional<Number> &joined = s.items[i].joined;
+        if (!joined)
+            continue;
+        const Number now = settled(totals[i], format_);
+        s.grandTotal = checked(*s.grandTotal - *joined + now);
+        joined = now;
+    }
+    s.printed << QStringLiteral("更正 第%1项 %2").arg(index + 1).arg(enteredText(s.items[index].amount, format_));
+    if (s.constantItem >= 0) {
+        const auto k = size_t(s.constantItem);
+        const bool firstFactor = s.constant->operation == Operation::Multiply;
+        s.constant->amount = firstFactor ? usedTotal(totals, k - 1, format_) : s.items[k].amount;
+    }
+    if (s.finished) {
+        s.printed << QStringLiteral("= ") + amountText(totals.back());
+        s.entry = Entry::result(totals.back());
+        s.lastResult = totals.back();
+    } else {
+        s.total = s.items.size() == 1 ? Entry{Entry::Kind::Typed, typed, true, {}} : Entry::result(totals.back());
+        if (index + 1 == s.items.size())
+            s.lastTaken = enteredText(s.items[index].amount, format_);
+    }
+    c.correction.reset();
+}
+
+// Whether ADD mode takes item `index` in cents: added or subtracted, the
+// first amount by the operator that took it in.
+bool DeskCalculator::inCentsAt(const State &s, size_t index) const
+{
+    const Item &item = s.items[index];
+    if (index > 0)
+        return !item.percent && adds(*item.operation);
+    const std::optional<Operation> takenBy = s.items.size() > 1 ? s.items[1].operation : s.pending;
+    return takenBy && adds(*takenBy);
+}
+
+// "第2项 × 4.00", "第3项 + 10.00 %"; a correction as typed: "第2项 × 5".
+QString DeskCalculator::checkedLine(const State &s) const
+{
+    const Item &item = s.items[size_t(s.check->index)];
+    QString line = QStringLiteral("第%1项 ").arg(s.check->index + 1);
+    if (item.operation)
+        line += symbolOf(*item.operation) + u' ';
+    line += shownText(s);
+    if (item.percent)
+        line += QStringLiteral(" %");
+    return line;
 }
 
 } // namespace 财会计算

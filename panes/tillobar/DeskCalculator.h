@@ -8,10 +8,12 @@
 // to the format's places by its mode; amounts typed are taken as typed.
 // A key that would fail changes nothing: its message shows instead of the
 // amount until the next key, which acts on the amount as it was.
+#include "Calculation.h"
 #include "TaxAndMargin.h"
 
 #include <QStringList>
 #include <deque>
+#include <vector>
 
 namespace 财会计算 {
 
@@ -23,17 +25,16 @@ enum class Key {
     GrandTotal, MemoryAdd, MemorySubtract, MemoryRecall, MemoryClear,
     PriceWithoutTax, PriceWithTax, // 税前, 税后
     Cost, Price, Margin,           // 成本, 售价, 利润率
+    Change, MarkUp,                // Δ%, 加成
+    Check, PreviousItem, NextItem, Correct, // 复核, 上一项, 下一项, 更正
 };
 
 Key digitKey(int digit);
 
-using panekit::Operator;
-
 using panekit::kDivideByZero;
 using panekit::kOverflow;
-extern const QString kEnterTaxRate;  // "请输入0至100的税率"
-extern const QString kZeroPrice;     // "售价不能为零"
-extern const QString kMarginTooHigh; // "利润率须小于100%"
+extern const QString kEnterTaxRate; // "请输入0至100的税率"
+extern const QString kInvalidInput; // "无效输入"
 
 class DeskCalculator {
 public:
@@ -44,10 +45,14 @@ public:
 
     // Keys:
     //  digits, 00, .    type an amount (a new one after an operator or a result)
-    //  + − × ÷          take the amount into the calculation; another operator
-    //                   right after replaces the one before
+    //  + − × ÷ Δ% 加成  take the amount into the calculation; another operator
+    //                   right after replaces the one before (Operation.h)
     //  =                the calculation's result, added to the grand total;
-    //                   "12 + =" is 12 + 12
+    //                   "12 + =" is 12 + 12. Again, with nothing under way,
+    //                   it repeats the last + − × ÷ on the amount shown: the
+    //                   second amount of + − ÷ is the constant, the first
+    //                   factor of × ("3 + 4 = =" gives 7, 11; "3 × 4 = ="
+    //                   12, 36). A new amount and "=" take the constant too.
     //  %                ends the calculation: a + b % is a + a × b ÷ 100,
     //                   a − b % is a − a × b ÷ 100, a × b % is a × b ÷ 100,
     //                   a ÷ b % is a ÷ (b ÷ 100); alone, b ÷ 100
@@ -63,7 +68,18 @@ public:
     //                   gives the other one (TaxAndMargin.h) at the tax rate
     //  成本 售价 利润率 note the amount shown as cost, price or margin (%);
     //                   with two of them noted, gives the third and starts over
+    //  复核             checks the calculation's amounts one by one, from the
+    //                   first; 上一项 下一项 step (and start checking from the
+    //                   last or the first). While checking, digits type a
+    //                   correction and 更正 puts it in place of the amount
+    //                   shown: the calculation is worked out again, and the
+    //                   grand total follows. 复核 again or C stops checking;
+    //                   any other key stops it and then acts as ever.
     void press(Key key);
+    // A number pasted (EnteredAmount.h: pastedAmount) as the amount typed, or
+    // as the correction while checking. Anything else shows kInvalidInput
+    // and changes nothing. Whether it was taken.
+    bool paste(QStringView text);
 
     void setFormat(const AmountFormat &format) { format_ = format; }
     // The tax rate field's text (TaxAndMargin.h: readTaxRate).
@@ -83,7 +99,10 @@ public:
     const QString &message() const { return message_; }
 
     // Amounts taken into the calculation under way, or the last one ended.
-    int itemCount() const { return state_.items; }
+    int itemCount() const { return int(state_.items.size()); }
+    // Whether its amounts are being checked, and the place (1, 2, ...) of the one shown.
+    bool checking() const { return state_.check.has_value(); }
+    int checkedPlace() const { return state_.check ? state_.check->index + 1 : 0; }
     bool hasMemory() const { return state_.memory.has_value(); }
     bool hasGrandTotal() const { return state_.grandTotal.has_value(); }
     // The last key ended a calculation ("=", "%", or M+ M− that ended one).
@@ -95,6 +114,10 @@ public:
     qint64 tapeLinesWritten() const { return tapeLinesWritten_; }
     // The whole tape as text, one line a line.
     QString tapeText() const;
+    // Empties the tape; the calculation, grand total and memory stay.
+    void clearTape();
+    // The tape kept from an earlier run, oldest first (its last kTapeLines).
+    void restoreTape(const QStringList &lines);
 
 private:
     struct Entry {
@@ -108,21 +131,38 @@ private:
         static Entry result(const panekit::Number &v) { return {Kind::Result, {}, false, v}; }
     };
 
+    // What "=" repeats: amount shown op amount.
+    struct Constant {
+        Operation operation;
+        panekit::Number amount;
+    };
+
+    // Checking the amounts: the one shown, and a correction typed for it.
+    struct Check {
+        int index = 0;
+        std::optional<QString> correction;
+    };
+
     struct State {
         // The calculation's running result, or its first amount as typed.
         std::optional<Entry> total;
-        std::optional<Operator> pending;
+        std::optional<Operation> pending;
         QString lastTaken; // the tape text of the amount taken last
         Entry entry;
         bool finished = false;
-        int items = 0;
+        std::vector<Item> items;
+        std::optional<panekit::Number> lastResult; // of the calculation, when it has ended
+        std::optional<Constant> constant;
+        int constantItem = -1; // the item of this calculation whose "=" set the constant
+        std::optional<Check> check;
         std::optional<panekit::Number> grandTotal;
         std::optional<panekit::Number> memory;
         std::optional<panekit::Number> cost, price, margin;
         // Lines for the tape; the first one rewrites the tape's last line
-        // when rewriteLast is set.
+        // when rewriteLast is set and that line is an operator's.
         QStringList printed;
         bool rewriteLast = false;
+        bool endsWithOperator = false; // the last line printed is an operator's
     };
 
     template <class Change> void attempt(Change change);
@@ -136,10 +176,13 @@ private:
     QString amountText(const panekit::Number &v) const;
 
     void type(State &s, Key key) const;
-    void takeOperator(State &s, Operator op) const;
+    void takeOperator(State &s, Operation op) const;
     void equals(State &s) const;
     void percent(State &s) const;
-    void conclude(State &s, const QString &operand, const panekit::Number &result) const;
+    void conclude(State &s, bool percent) const;
+    void repeat(State &s) const;
+    void join(State &s, const panekit::Number &result) const;
+    void inCentsIfAdded(State &s, bool added) const;
     void negate(State &s) const;
     void erase(State &s, Key key) const;
     void memory(State &s, Key key) const;
@@ -149,12 +192,19 @@ private:
     static void endTyping(State &s);
     static void startNew(State &s);
 
+    bool whileChecking(State &s, Key key) const;
+    static void startChecking(State &s, Key key);
+    void correct(State &s) const;
+    bool inCentsAt(const State &s, size_t index) const;
+    QString checkedLine(const State &s) const;
+
     AmountFormat format_;
     QString taxRate_ = QString::number(kDefaultTaxRate);
     State state_;
     QString message_;
     std::deque<QString> tape_;
     qint64 tapeLinesWritten_ = 0;
+    bool tapeEndsWithOperator_ = false;
 };
 
 } // namespace 财会计算

@@ -4,6 +4,9 @@ namespace 财会计算 {
 
 using panekit::Number;
 
+const QString kZeroPrice = QStringLiteral("售价不能为零");
+const QString kMarginTooHigh = QStringLiteral("利润率须小于100%");
+
 std::optional<Number> readTaxRate(QStringView text)
 {
     const std::optional<Number> rate = panekit::readNumber(text);

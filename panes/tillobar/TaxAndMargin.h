@@ -7,6 +7,9 @@ namespace 财会计算 {
 
 constexpr int kDefaultTaxRate = 13;
 
+extern const QString kZeroPrice;     // "售价不能为零"
+extern const QString kMarginTooHigh; // "利润率须小于100%"
+
 // The tax rate field's text as a percentage from 0 to 100, or nullopt.
 std::optional<panekit::Number> readTaxRate(QStringView text);
 

@@ -1,7 +1,7 @@
 // Feeds arbitrary text to the capital-form writer as an amount, the same
 // bytes as an amount of their digits (zeros often, where the rules bite),
-// and as keys of the accounting calculator, whose amount shown gets its
-// capital form too. Every capital form must read back, by a reader of its
+// and as keys (and pastes) of the accounting calculator, whose amount shown
+// gets its capital form too. Every capital form must read back, by a reader of its
 // own, as the amount rounded half up to fen.
 #include "../panes/CapitalReader.h"
 #include "Promise.h"
@@ -9,6 +9,7 @@
 #include "tillobar/CapitalAmount.h"
 #include "tillobar/DeskCalculator.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -50,11 +51,18 @@ Number digitAmount(const std::uint8_t *data, std::size_t size)
 void checkCalculator(const std::uint8_t *data, std::size_t size)
 {
     DeskCalculator calc;
-    if (size)
-        calc.setFormat({kPlaceChoices[data[0] % 4], panekit::Rounding(data[0] / 4 % 3)});
-    constexpr int kKeyCount = int(Key::Margin) + 1;
+    if (size) {
+        const PlaceChoice &places = kPlaceChoices[data[0] % std::size(kPlaceChoices)];
+        calc.setFormat({places.places, panekit::Rounding(data[0] / 7 % 3), places.addMode});
+    }
+    constexpr int kKeyCount = int(Key::Correct) + 1;
     for (std::size_t i = 1; i < size && i < 64; ++i) {
-        calc.press(Key(data[i] % kKeyCount));
+        if (data[i] == 0xff) { // now and then a paste of the bytes that follow
+            const auto *text = reinterpret_cast<const char *>(data + i + 1);
+            calc.paste(QString::fromUtf8(text, qsizetype(std::min<std::size_t>(size - i - 1, 24))));
+        } else {
+            calc.press(Key(data[i] % kKeyCount));
+        }
         check(!calc.resultLine().isEmpty(), "the display always shows something", calc.amountLine());
         checkCapital(calc.amount());
         check(calc.capitalLine() == capitalAmount(calc.amount()), "the capital form is of the amount shown",

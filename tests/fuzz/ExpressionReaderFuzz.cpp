@@ -32,9 +32,13 @@ void checkReader(const QString &text)
     const auto e = readExpression(text);
     if (!e)
         return;
-    checkShown(e->first, text);
-    for (const auto &[op, operand] : e->rest)
-        checkShown(operand, text);
+    int depth = 0;
+    for (const Token &t : e->tokens) {
+        if (t.kind == Token::Kind::Number)
+            checkShown(t.number, text);
+        depth += t.kind == Token::Kind::Open ? 1 : t.kind == Token::Kind::Close ? -1 : 0;
+        check(depth >= 0 && depth <= kDeepestNesting, "parentheses close only what is open", text);
+    }
 }
 
 void checkDisplay(const Calculator &calc, const QString &source)

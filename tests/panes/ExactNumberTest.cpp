@@ -139,6 +139,105 @@ TEST(SquareRoot, ExactForSquaresElseAHundredDigits)
     EXPECT_LT(abs(root2 * root2 - 2), Number(1, mpz_class("1" + std::string(98, '0'))));
 }
 
+// 10^k exactly.
+Number tenTo(int k)
+{
+    mpz_class p;
+    mpz_ui_pow_ui(p.get_mpz_t(), 10, (unsigned long)std::abs(k));
+    return k >= 0 ? Number(p) : Number(1, p);
+}
+
+struct ExactPowerCase {
+    friend void PrintTo(const ExactPowerCase &c, std::ostream *os) { *os << c.name; }
+    const char *name;
+    Number x, y, expected;
+};
+
+class ExactPower : public testing::TestWithParam<ExactPowerCase> {};
+
+TEST_P(ExactPower, IsTheExactValue)
+{
+    const ExactPowerCase &c = GetParam();
+    EXPECT_EQ(power(c.x, c.y), std::optional(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ExactPower, testing::Values(
+    // 2^100, all 31 digits.
+    ExactPowerCase{"twoToTheHundred", 2, 100, Number(mpz_class("1267650600228229401496703205376"))},
+    ExactPowerCase{"negativeBaseOddPower", -2, 3, -8},   // (-2)(-2)(-2)
+    ExactPowerCase{"negativeBaseEvenPower", -2, 2, 4},
+    ExactPowerCase{"negativeExponent", 2, -2, Number(1, 4)},  // 1 / 2^2
+    ExactPowerCase{"fractionCubed", Number(2, 3), 3, Number(8, 27)},
+    ExactPowerCase{"fractionToANegativePower", Number(-2, 3), -3, Number(-27, 8)}, // (-3/2)^3
+    ExactPowerCase{"zeroToZero", 0, 0, 1},
+    ExactPowerCase{"zeroToAFraction", 0, Number(1, 2), 0},
+    ExactPowerCase{"minusOneToAHugeOddPower", -1, Number(mpz_class("1" + std::string(40, '0') + "1")), -1},
+    ExactPowerCase{"oneToAFraction", 1, Number(1, 3), 1},
+    ExactPowerCase{"topOfTheRange", 10, 9999, tenTo(9999)},
+    ExactPowerCase{"bottomOfTheRange", 10, -9999, tenTo(-9999)},
+    // 2^33000 is about 10^9934: still built exactly.
+    ExactPowerCase{"largeWholePowerStaysExact", 2, 33000, Number(mpz_class(1) << 33000)},
+    // √4 and ∛8 from MPFR, rounded to a hundred digits, are whole again.
+    ExactPowerCase{"halfPowerOfASquare", 4, Number(1, 2), 2},
+    ExactPowerCase{"thirdPowerOfACube", 8, Number(1, 3), 2}),
+    [](const auto &test) { return std::string(test.param.name); });
+
+struct PowerTextCase {
+    friend void PrintTo(const PowerTextCase &c, std::ostream *os) { *os << c.name; }
+    const char *name;
+    Number x, y;
+    const char *shown; // the value's text, the failure's message, or "none"
+};
+
+QString powerShown(const Number &x, const Number &y)
+{
+    try {
+        const std::optional<Number> r = power(x, y);
+        return r ? numberText(*r) : QStringLiteral("none");
+    } catch (const Failure &f) {
+        return f.message;
+    }
+}
+
+class PowerText : public testing::TestWithParam<PowerTextCase> {};
+
+// The cases far out of range end at once: the test completing is the check.
+TEST_P(PowerText, ShowsThirtyTwoDigitsOrRefuses)
+{
+    const PowerTextCase &c = GetParam();
+    EXPECT_EQ(powerShown(c.x, c.y), QString::fromUtf8(c.shown));
+}
+
+const Number kHugeWhole = tenTo(9999); // an exponent no number could be raised to
+
+INSTANTIATE_TEST_SUITE_P(Table, PowerText, testing::Values(
+    PowerTextCase{"squareRootOfTwo", 2, Number(1, 2), "1.4142135623730950488016887242097"},
+    // 10^-0.5 = √10 / 10 = 0.316227766016837933199889354443271853…
+    PowerTextCase{"tenToMinusAHalf", 10, Number(-1, 2), "0.31622776601683793319988935444327"},
+    // 10^9999.5 = 3.16227766…e+9999, just below the top.
+    PowerTextCase{"fractionalPowerNearTheTop", 10, Number(19999, 2), "3.1622776601683793319988935444327e+9999"},
+    // (1 + 10^-300)^(10^300) = e^(1 - 5·10^-301 + …) = 2.71828182845904523536028747135266…:
+    // too large to build exactly, and 1 + 10^-300 needs the exponent's 997
+    // bits on top of the working ones, or it is 1.
+    PowerTextCase{"nearOneToAHugeWholePower", 1 + tenTo(-300), tenTo(300), "2.7182818284590452353602874713527"},
+    // (1 + 10^-30)^(10^9) = e^(10^-21 - …): a whole power whose exact value
+    // would take 10^9 × 100 bits.
+    PowerTextCase{"nearOneToABillion", 1 + tenTo(-30), 1000000000, "1.000000000000000000001"},
+    PowerTextCase{"negativeBaseFractionalPower", -8, Number(1, 3), "none"},
+    PowerTextCase{"zeroToANegativePower", 0, -1, "除数不能为零"},
+    PowerTextCase{"pastTheTop", 10, 10000, "溢出"},
+    PowerTextCase{"belowTheBottom", 10, -10000, "溢出"},
+    PowerTextCase{"fractionalPastTheTop", 10, Number(20001, 2), "溢出"},
+    PowerTextCase{"hugeWholePower", 2, kHugeWhole, "溢出"},
+    PowerTextCase{"hugeNegativePower", 2, -kHugeWhole, "溢出"},
+    PowerTextCase{"fractionToAHugePower", Number(1, 2), kHugeWhole, "溢出"},
+    PowerTextCase{"hugeFractionalPower", 3, kHugeWhole + Number(1, 2), "溢出"},
+    // log2 of 1 + 10^-30 is 0 in a double: MPFR tells, at the exponent's precision.
+    PowerTextCase{"nearOneToAHugePower", 1 + tenTo(-30), kHugeWhole, "溢出"},
+    // log2 = 10^6 × 66.4: refused from the logarithms.
+    PowerTextCase{"largeBaseToAMillion", mpz_class("100000000000000000001"), 1000000, "溢出"}),
+    [](const auto &test) { return std::string(test.param.name); });
+
 TEST(Range, KeepsTenToTheMinus9999UpToBelowTenToThe10000)
 {
     const mpz_class top("1" + std::string(10000, '0'));

@@ -93,6 +93,13 @@ void click(WindowId id, int x, int y)
                                         QStringLiteral("1")});
 }
 
+void typeKeys(WindowId id, const QStringList &keys)
+{
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(id)});
+    runTool(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")}
+                                           + keys);
+}
+
 } // namespace x11
 
 ClientListSpy::ClientListSpy()
@@ -163,10 +170,13 @@ ProgramFolder::ProgramFolder(const QStringList &standIns) : env_(QProcessEnviron
     const QString runtime = path(QStringLiteral("runtime"));
     QDir().mkdir(runtime);
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // What the panes keep between runs stays in the folder, never the user's.
+    env_.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("data")));
     for (const char *name : kInheritedSettings)
         env_.remove(QString::fromLatin1(name));
     env_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env_.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env_.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("data"))); // what panes keep, never the user's
     env_.insert(QStringLiteral("TESSARO_TEST_RECORD"), path(QStringLiteral("record.txt")));
 }
 
@@ -190,6 +200,12 @@ void ProgramFolder::install(const QStringList &standIns)
         const QString file = QStringLiteral("/lib%1.so").arg(name);
         placeFile(QStringLiteral(TESSARO_STANDIN_DIR) + file, app + file);
     }
+}
+
+void ProgramFolder::installBuilt(const QString &library)
+{
+    const QString file = QStringLiteral("/lib%1.so").arg(library);
+    placeFile(QStringLiteral(TESSARO_PROGRAM_DIR) + file, path(QStringLiteral("app")) + file);
 }
 
 std::vector<LibraryCall> ProgramFolder::calls() const

@@ -39,6 +39,8 @@ bool isViewable(WindowId id);
 void minimize(WindowId id);
 void closeLikeUser(WindowId id); // WM_DELETE_WINDOW, sent by the window manager
 void click(WindowId id, int x, int y);
+// Real key presses into the window, made active first: xdotool key names.
+void typeKeys(WindowId id, const QStringList &keys);
 } // namespace x11
 
 // Every window the window manager took on while it ran (_NET_CLIENT_LIST):
@@ -62,6 +64,8 @@ public:
     ~ProgramFolder();
 
     QString path(const QString &name) const { return dir_.filePath(name); }
+    // The real outside library this build made ("Quenster"), in place of a stand-in.
+    void installBuilt(const QString &library);
     std::vector<LibraryCall> calls() const;
     // The environment each start gets: nothing inherited that would change
     // where the program looks or what it reaches.

@@ -308,6 +308,39 @@ TEST_F(ProgramTest, RunsAndClosesWithoutTheOutsideLibraries)
     EXPECT_TRUE(exitsCleanly(*program));
 }
 
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The real standard calculator pane in the real window: keys typed reach it,
+// its history lands in the data folder the program was given, and the next
+// start reads it back and adds to it.
+TEST_F(ProgramTest, TheStandardPaneKeepsItsHistoryInTheDataFolderFromRunToRun)
+{
+    auto &f = prepare({QStringLiteral("Morvane"), QStringLiteral("Tillobar"), QStringLiteral("update")});
+    f.installBuilt(QStringLiteral("Quenster"));
+    const QString kept = f.path(QStringLiteral("data/tessaro/normal-history.txt"));
+    const struct {
+        QStringList keys;
+        QByteArray history;
+    } runs[] = {
+        {{"1", "plus", "2", "Return"}, "1 + 2 = 3\n"},
+        {{"3", "asterisk", "parenleft", "2", "plus", "1", "Return"}, "1 + 2 = 3\n3 × (2 + 1) = 9\n"},
+    };
+    for (const auto &run : runs) {
+        QProcess *program = f.start();
+        const auto window = f.waitForWindow(program);
+        ASSERT_NE(window, 0u) << "no window";
+        x11::typeKeys(window, run.keys);
+        EXPECT_TRUE(waitUntil([&] { return contentsOf(kept) == run.history; }, 30000))
+            << contentsOf(kept).toStdString();
+        x11::closeLikeUser(window);
+        EXPECT_TRUE(exitsCleanly(*program));
+    }
+}
+
 // The panel area as the user sees it: 553 by 483 px at 130,74 of the client area.
 QImage panelAreaOnScreen(x11::WindowId window)
 {

@@ -5,7 +5,7 @@
 // waiting stops the window for as long as it waits.
 #include <QAbstractFileIconProvider>
 
-namespace 房贷计算 {
+namespace panekit {
 
 class KindIconProvider : public QAbstractFileIconProvider {
 public:
@@ -14,4 +14,4 @@ public:
     QString type(const QFileInfo &info) const override;
 };
 
-} // namespace 房贷计算
+} // namespace panekit

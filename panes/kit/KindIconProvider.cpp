@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-namespace 房贷计算 {
+namespace panekit {
 
 namespace {
 
@@ -30,4 +30,4 @@ QString KindIconProvider::type(const QFileInfo &info) const
     }
 }
 
-} // namespace 房贷计算
+} // namespace panekit
