@@ -104,8 +104,8 @@ compare() {
   names=("bare Qt window, Chinese label" "bare Qt window" "tessaro without panes"
     "tessaro, strip left out" "tessaro as shipped")
   commands=("$tools/startup_minimal_window --label" "$tools/startup_minimal_window"
-    "$(stage no-panes libupdate.so)"
-    "$(stage no-strip libupdate.so libMorvane.so libTillobar.so libQuenster.so)"
+    "$(stage no-panes libupdate.so libtessaro_audio.so)"
+    "$(stage no-strip libupdate.so libtessaro_audio.so libMorvane.so libTillobar.so libQuenster.so)"
     "$bin/tessaro")
   # Seconds from the map to the memory reading: the panes are built within a
   # second, the strip's browser takes longer.

@@ -1,6 +1,8 @@
 // How long a key waits for its sound: the time from a key event delivered to
 // a voiced digit field until the sound call has returned, also when the key
-// opens or wakes the audio stream, and the memory kept after many keys.
+// opens or wakes the audio stream, and the memory kept after many keys; and
+// the loading of the audio module, which the program does after its first
+// paint (a key before that waits for it too).
 // Plays on whatever audio server the environment offers.
 // usage: voice_key_latency [APP_DIR]
 #include "app/AppFolder.h"
@@ -9,11 +11,9 @@
 #include "ResidentMemory.h"
 
 #include <QApplication>
-#include <QAudioDevice>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QMediaDevices>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -45,6 +45,11 @@ class KeyBench {
 public:
     explicit KeyBench(const QString &appDir) : voice_(appDir)
     {
+        QElapsedTimer loading;
+        loading.start();
+        voice_.prepare();
+        std::printf("audio module loaded (after the first paint in the program): %.3f ms\n",
+                    loading.nsecsElapsed() / 1e6);
         field_.onKeyPress = [this](int &code) {
             PlayKeySound(voice_, code);
             returned_ = clock_.nsecsElapsed();
@@ -115,8 +120,6 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const QString appDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : appFolder();
-    const QString device = QMediaDevices::defaultAudioOutput().description();
-    std::printf("audio device: %s\n", qPrintable(device));
     KeyBench bench(appDir);
     reportLatency(bench);
     reportMemory(bench);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Draws the program's pictures with ImageMagick: the two tab pictures that ship
 # in Res/Image, the window art compiled in from src/app/art and the desktop
-# icons in packaging/icons.
+# icons in packaging/icons. The window's background and the panels' border
+# are painted by the window itself (src/app/FormMain.cpp), not pictures.
 # Debian packages: imagemagick, fonts-dejavu-core.
 # Run from the repository root; every run rewrites the same files byte for byte.
 set -euo pipefail
@@ -18,7 +19,7 @@ mkdir -p "$img" "$art" "$icons"
 
 # Palette: light blues that sit well on the window colour rgb(251,253,251).
 window='rgb(251,253,251)'
-frame='#9dbfdf'        # thin frames of tabs and the panel border
+frame='#9dbfdf'        # thin frames of tabs (and of the panel border the window paints)
 tab_top='#f7fbff'
 tab_bottom='#d9e9f8'
 green='#3fae49'        # selected-tab marker
@@ -40,21 +41,6 @@ tab_base() {
 tab_base "${jpg_opts[@]}" "$img/Tab_Normal.jpg"
 tab_base -stroke none -fill "$green" -draw 'rectangle 1,1 5,38' \
   "${jpg_opts[@]}" "$img/Tab_Down.jpg"
-
-# --- Window background, 695 x 566 -------------------------------------------
-# White behind the 59 px advertising strip, then a calm light-blue fall-off.
-# A hairline under the strip separates it from the tab column.
-convert -size 695x59 xc:white \
-  \( -size 695x507 'gradient:#f4f9fe-#dceaf7' \) -append \
-  -fill '#cfe1f2' -draw 'line 0,59 694,59' \
-  "${jpg_opts[@]}" "$art/background.jpg"
-
-# --- Panel border, 561 x 491 --------------------------------------------------
-# Drawn at the size it is shown, so stretching changes nothing.
-convert -size 561x491 xc:white \
-  -fill none -stroke "$frame" -strokewidth 1 -draw 'rectangle 0,0 560,490' \
-  -stroke '#e6f0fa' -draw 'rectangle 1,1 559,489' \
-  "${jpg_opts[@]}" "$art/border.jpg"
 
 # --- Icon: a calculator whose display shows a speaker with sound waves --------
 # Drawn once at 256 px; the 64 px icon is a downscale, which anti-aliases it.
@@ -110,7 +96,7 @@ convert -size 59x695 'gradient:#ffffff-#e3effa' -rotate -90 \
   -font "$font" -pointsize 26 -fill '#2a62a8' -annotate +68+39 'Tessaro' \
   "${jpg_opts[@]}" "$art/banner.jpg"
 
-for f in "$img/Tab_Normal.jpg" "$img/Tab_Down.jpg" "$art/background.jpg" \
-         "$art/border.jpg" "$art/icon.png" "$art/icon-256.png" "$art/banner.jpg" "$icons"/*.png; do
+for f in "$img/Tab_Normal.jpg" "$img/Tab_Down.jpg" "$art/icon.png" "$art/icon-256.png" "$art/banner.jpg" \
+         "$icons"/*.png; do
   printf '%-28s %s  %6d bytes\n' "$f" "$(identify -format '%wx%h' "$f")" "$(stat -c %s "$f")"
 done

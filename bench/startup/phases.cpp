@@ -206,9 +206,14 @@ int main(int argc, char **argv)
     window.show();
     steps.done("show (the map request)");
 
-    // The first paint, then the panes built after it; a pane library that is
-    // missing builds nothing, so the wait ends after a while all the same.
-    QObject::connect(&window, &Form_Main::firstPainted, &app, [&steps] { steps.done("first paint"); });
+    // The first paint, the voice's audio module that follows it, then the
+    // panes built after it; a pane library that is missing builds nothing,
+    // so the wait ends after a while all the same.
+    QObject::connect(&window, &Form_Main::firstPainted, &app, [&steps, &voice] {
+        steps.done("first paint");
+        voice.prepare();
+        steps.done("the voice's audio module");
+    });
     QTimer::singleShot(RUNNING_ON_VALGRIND ? 120000 : 5000, &app, &QCoreApplication::quit);
     app.exec();
     steps.done("first paint to the covered panes built");

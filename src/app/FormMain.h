@@ -7,7 +7,6 @@
 #include "app/Settings.h"
 #include "calc/CalculatorPanel.h"
 
-#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -24,8 +23,10 @@ public:
     Form_Main(const QString &appDir, const Settings &settings, Voice &voice);
     ~Form_Main() override;
 
-    // The start-up steps run before the window is shown.
+    // The start-up steps run before the window is shown: the panes' Init.
     void Load();
+    // The pane libraries' names, in the order of their Init.
+    static QStringList paneLibraries();
     // Shows, restores from minimized and raises the window (a later start asked).
     void bringForward();
     // Opens an http(s) page with the browser program, as the site link does;
@@ -46,7 +47,8 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    void createPanels(Voice &voice);
+    void createPanels();
+    void buildCalculator(int tabIndex);
     void createFixedControls();
     void bindEvents();
     void Unload();
@@ -54,7 +56,7 @@ private:
 
     QString appDir_;
     Settings settings_;
-    QPixmap background_;
+    Voice &voice_;
     std::array<forms::PictureBox *, 10> panels_{};
     AdStrip *adStrip_ = nullptr;
     forms::Label *siteLink_ = nullptr;

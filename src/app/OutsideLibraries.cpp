@@ -3,7 +3,9 @@
 #include "forms/Stacking.h"
 
 #include <QDir>
+#include <QFile>
 #include <QWidget>
+#include <dlfcn.h>
 
 OutsideLibrary::OutsideLibrary(const QString &appDir, const QString &name)
     : appDir_(appDir), name_(name)
@@ -25,6 +27,19 @@ bool OutsideLibrary::load()
 QFunctionPointer OutsideLibrary::entry(const char *name)
 {
     return load() ? library_.resolve(name) : nullptr;
+}
+
+std::jthread preloadLibraries(const QString &appDir, const QStringList &names)
+{
+    QList<QByteArray> paths;
+    for (const QString &name : names)
+        paths << QFile::encodeName(QDir(appDir).filePath(QStringLiteral("lib%1.so").arg(name)));
+    // The flags QLibrary loads with, so that its own load later finds the
+    // same library; the handles are never closed, as the libraries stay.
+    return std::jthread([paths] {
+        for (const QByteArray &path : paths)
+            dlopen(path.constData(), RTLD_LAZY | RTLD_LOCAL);
+    });
 }
 
 int32_t windowHandle(QWidget *w)

@@ -6,7 +6,9 @@
 // entry is skipped silently: its panel stays empty and the program runs on.
 #include <QLibrary>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <thread>
 
 class QWidget;
 
@@ -25,6 +27,12 @@ private:
     QLibrary library_;
     bool tried_ = false;
 };
+
+// Links the named libraries of appDir on a thread of its own while the
+// window is built, so that their loading (Qt Charts and the rest) overlaps
+// the window's work; their entries are still called later, in order, on the
+// window's thread. A library that is not there is left to the usual search.
+std::jthread preloadLibraries(const QString &appDir, const QStringList &names);
 
 // The 32-bit handle the libraries know a window by.
 int32_t windowHandle(QWidget *w);

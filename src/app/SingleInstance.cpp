@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QThread>
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -21,9 +23,28 @@ bool isPrivateFolder(const QString &path)
            st.st_uid == geteuid() && (st.st_mode & 077) == 0;
 }
 
+// False when the path is too long for a socket's address.
+bool toAddress(const QString &path, sockaddr_un &address)
+{
+    const QByteArray name = QFile::encodeName(path);
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (name.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, name.constData(), name.size());
+    return true;
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString &folder) : folder_(folder.isEmpty() ? userRuntimeFolder() : folder) {}
+
+SingleInstance::~SingleInstance()
+{
+    if (socket_ >= 0)
+        QFile::remove(socketPath());
+    closeSocket();
+}
 
 QString SingleInstance::userRuntimeFolder()
 {
@@ -57,21 +78,11 @@ QString SingleInstance::socketPath() const
 
 void SingleInstance::serve()
 {
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    QObject::connect(&server_, &QLocalServer::newConnection, &server_, [this] {
-        while (QLocalSocket *peer = server_.nextPendingConnection()) {
-            QObject::connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-            QObject::connect(peer, &QLocalSocket::readyRead, peer, [this, peer] {
-                if (peer->readAll().startsWith(kShowRequest) && onShowRequest)
-                    onShowRequest();
-            });
-        }
-    });
     listen();
     // Only a missing socket is made again: one that another process put
     // there stays, so two processes never take the name from each other.
     folderWatcher_.addPath(folder_);
-    QObject::connect(&folderWatcher_, &QFileSystemWatcher::directoryChanged, &server_, [this] {
+    QObject::connect(&folderWatcher_, &QFileSystemWatcher::directoryChanged, &folderWatcher_, [this] {
         if (!QFileInfo::exists(socketPath()))
             listen();
     });
@@ -79,26 +90,60 @@ void SingleInstance::serve()
 
 void SingleInstance::listen()
 {
-    server_.close();
-    QLocalServer::removeServer(socketPath()); // left behind by a killed instance
-    server_.listen(socketPath());
+    closeSocket();
+    sockaddr_un address;
+    if (!toAddress(socketPath(), address))
+        return;
+    unlink(address.sun_path); // left behind by a killed instance
+    socket_ = socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (socket_ < 0)
+        return;
+    if (bind(socket_, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        closeSocket();
+        return;
+    }
+    chmod(address.sun_path, 0600);
+    requests_ = std::make_unique<QSocketNotifier>(socket_, QSocketNotifier::Read);
+    QObject::connect(requests_.get(), &QSocketNotifier::activated, requests_.get(), [this] { readRequests(); });
+}
+
+void SingleInstance::closeSocket()
+{
+    requests_.reset();
+    if (socket_ >= 0)
+        close(socket_);
+    socket_ = -1;
+}
+
+// Each datagram is one request from a later start.
+void SingleInstance::readRequests()
+{
+    char request[64];
+    ssize_t got = 0;
+    while ((got = recv(socket_, request, sizeof request, 0)) >= 0) {
+        if (QByteArrayView(request, got).startsWith(kShowRequest) && onShowRequest)
+            onShowRequest();
+    }
 }
 
 bool SingleInstance::askFirstInstance()
 {
-    const QString name = socketPath();
+    sockaddr_un address;
+    if (!toAddress(socketPath(), address))
+        return false;
+    const int sender = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (sender < 0)
+        return false;
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < kConnectPatienceMs) {
-        QLocalSocket socket;
-        socket.connectToServer(name);
-        if (socket.waitForConnected(200)) {
-            socket.write(kShowRequest);
-            socket.waitForBytesWritten(1000);
-            socket.disconnectFromServer();
-            return true;
-        }
-        QThread::msleep(50);
+    bool sent = false;
+    while (!sent && waited.elapsed() < kConnectPatienceMs) {
+        // Refused or full until the first instance listens and reads.
+        sent = sendto(sender, kShowRequest, sizeof kShowRequest - 1, MSG_DONTWAIT,
+                      reinterpret_cast<const sockaddr *>(&address), sizeof address) >= 0;
+        if (!sent)
+            QThread::msleep(50);
     }
-    return false;
+    close(sender);
+    return sent;
 }

@@ -1,14 +1,16 @@
 #pragma once
 // One Tessaro per user. The first instance holds a lock file and listens on a
-// local socket, both in a folder only its user can enter; a later start finds
+// local datagram socket, both in a folder only its user can enter; a later start finds
 // the lock taken, asks the first instance to come forward and ends. A lock
 // left by a killed instance is recognised as stale and taken over. The first
 // instance makes its socket again when it is removed (a cleaner of old files
 // in the folder); a start that still cannot reach it goes on with a window of
-// its own rather than end with nothing on screen.
+// its own rather than end with nothing on screen. The socket is a plain one:
+// Qt Network and the libraries it brings would cost the start more than the
+// few lines here.
 #include <QFileSystemWatcher>
-#include <QLocalServer>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <functional>
 #include <memory>
 
@@ -17,6 +19,9 @@ public:
     // folder: where the lock and the socket live; empty means the user's
     // runtime folder.
     explicit SingleInstance(const QString &folder = {});
+    ~SingleInstance();
+    SingleInstance(const SingleInstance &) = delete;
+    SingleInstance &operator=(const SingleInstance &) = delete;
 
     // True when start-up goes on: this process is the one instance, or the
     // one instance cannot be reached. False when an earlier instance was asked
@@ -35,9 +40,12 @@ private:
     bool askFirstInstance();
     void serve();
     void listen();
+    void closeSocket();
+    void readRequests();
 
     QString folder_;
     std::unique_ptr<QLockFile> lock_;
-    QLocalServer server_;
+    int socket_ = -1;
+    std::unique_ptr<QSocketNotifier> requests_;
     QFileSystemWatcher folderWatcher_;
 };

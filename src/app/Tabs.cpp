@@ -109,6 +109,8 @@ void TabColumn::SwitchTab(int index)
 {
     if (!picturesRead_)
         readPictures();
+    if (onShowing)
+        onShowing(index);
     currentTab_ = index;
     for (int i = 0; i < kTabCount; ++i) {
         const bool selected = i == currentTab_;

@@ -5,6 +5,7 @@
 #include "forms/PictureBox.h"
 
 #include <array>
+#include <functional>
 
 namespace 界面TAB {
 
@@ -38,6 +39,9 @@ public:
     static QString captionOf(int index);
 
     void SwitchTab(int index);
+
+    // Runs when a press is about to bring tab index's panel to the front.
+    std::function<void(int index)> onShowing;
 
 private:
     void readPictures();

@@ -1,9 +1,10 @@
-// Start-up: one instance per user, then the window, then the advertising
-// strip's browser once the window is on screen. A stop signal ends the
-// program as closing the window does.
+// Start-up: one instance per user, then the window, then the voice's audio
+// module and the advertising strip's browser once the window is on screen.
+// A stop signal ends the program as closing the window does.
 #include "app/AdStrip.h"
 #include "app/AppFolder.h"
 #include "app/FormMain.h"
+#include "app/OutsideLibraries.h"
 #include "app/QtChinese.h"
 #include "app/Settings.h"
 #include "app/SingleInstance.h"
@@ -64,9 +65,10 @@ int main(int argc, char **argv)
     if (!instance.EnsureSingleInstance())
         return 0;
 
+    const QString appDir = appFolder();
+    const std::jthread panesLoading = preloadLibraries(appDir, Form_Main::paneLibraries());
     loadQtChinese(app);
 
-    const QString appDir = appFolder();
     AudioVoice voice(appDir);
     Form_Main window(appDir, Settings::fromEnvironment(), voice);
     instance.onShowRequest = [&window] { window.bringForward(); };
@@ -76,8 +78,12 @@ int main(int argc, char **argv)
         window.close();
         QCoreApplication::quit();
     };
-    QObject::connect(&window, &Form_Main::firstPainted, &window,
-                     [&window, appDir] { window.adStrip().createBrowser(appDir); });
+    // What the first screen does not show waits for it: the voice's audio
+    // module (before the first key wants it), then the strip's browser.
+    QObject::connect(&window, &Form_Main::firstPainted, &window, [&window, &voice, appDir] {
+        voice.prepare();
+        window.adStrip().createBrowser(appDir);
+    });
 
     window.Load();
     centre(window);

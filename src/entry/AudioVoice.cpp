@@ -3,8 +3,8 @@
 #include "entry/SoundMixer.h"
 #include "forms/ResourceFile.h"
 
-#include <QAudioSink>
-#include <QMediaDevices>
+#include <QDir>
+#include <QLibrary>
 #include <QtEndian>
 
 namespace {
@@ -62,7 +62,7 @@ QByteArray decodeWave(const QByteArray &file)
 } // namespace
 
 AudioVoice::AudioVoice(const QString &appDir)
-    : soundDir_(appDir + QStringLiteral("/Res/Sound/"))
+    : appDir_(appDir), soundDir_(appDir + QStringLiteral("/Res/Sound/"))
 {
 }
 
@@ -82,12 +82,12 @@ void AudioVoice::play(const QString &fileName)
 // there is no stream to play on: no device, or the audio server went away.
 bool AudioVoice::streamReady()
 {
-    if (!sink_)
+    if (!output_)
         openOutput();
-    if (!sink_ || sink_->state() == QAudio::StoppedState)
+    if (!output_ || !output_->alive())
         return false;
-    if (sink_->state() == QAudio::SuspendedState)
-        sink_->resume();
+    if (output_->resting())
+        output_->wake();
     return true;
 }
 
@@ -95,7 +95,7 @@ void AudioVoice::restIfQuiet()
 {
     // A second of silence since the last sound: all of it has been heard.
     if (mixer_->silence() >= kBytesPerSecond)
-        sink_->suspend();
+        output_->rest();
     else
         rest_.start();
 }
@@ -108,19 +108,26 @@ const QByteArray &AudioVoice::samples(const QString &fileName)
     return *it;
 }
 
+// The module stays loaded: the stream's code lives in it.
+void AudioVoice::prepare()
+{
+    if (moduleTried_)
+        return;
+    moduleTried_ = true;
+    QLibrary module(QDir(appDir_).filePath(QStringLiteral("tessaro_audio")));
+    openOutput_ = reinterpret_cast<OpenAudioOutputFn>(module.resolve(kOpenAudioOutput));
+}
+
 void AudioVoice::openOutput()
 {
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
+    prepare();
+    if (!openOutput_)
         return;
-    QAudioFormat format;
-    format.setSampleRate(kSampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    sink_ = std::make_unique<QAudioSink>(device, format);
-    sink_->setBufferSize(kBufferBytes);
-    mixer_ = std::make_unique<SoundMixer>();
-    sink_->start(mixer_.get());
+    auto mixer = std::make_unique<SoundMixer>();
+    output_.reset(openOutput_(mixer.get(), kSampleRate, kBufferBytes));
+    if (!output_)
+        return;
+    mixer_ = std::move(mixer);
     rest_.setSingleShot(true);
     rest_.setInterval(kRestAfterMs);
     QObject::connect(&rest_, &QTimer::timeout, [this] { restIfQuiet(); });

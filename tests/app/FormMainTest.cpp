@@ -111,11 +111,46 @@ TEST_F(FormMainTest, StartsWithTabZeroAndItsPanelInFrontAndTheTimersSet)
     EXPECT_EQ(tab(5)->picture().toImage(), QImage(":/art/Tab_Normal.jpg"));
     EXPECT_TRUE(window.timerUpdate().isActive());
     EXPECT_EQ(window.timerUpdate().interval(), 5000);
+    QTest::mousePress(tab(9), Qt::LeftButton); // the life panel, which holds Timer_Life
     const auto *timerLife = window.findChild<QTimer *>("Timer_Life");
     ASSERT_TRUE(timerLife);
     EXPECT_FALSE(timerLife->isActive());
     EXPECT_EQ(timerLife->interval(), 1000);
 }
+
+// Every pixel the panels' back colour: a panel with nothing on it.
+bool isEmptyPanel(const QImage &panel)
+{
+    const QColor back(0xfb, 0xfd, 0xfb);
+    for (int y = 0; y < panel.height(); y += 3)
+        for (int x = 0; x < panel.width(); x += 3)
+            if (panel.pixelColor(x, y) != back)
+                return false;
+    return true;
+}
+
+class FirstShow : public FormMainTest, public ::testing::WithParamInterface<int> {};
+
+// A calculator's panel is built when its tab is first pressed; the frame
+// drawn right after the press already shows it whole, as it stays.
+TEST_P(FirstShow, TheFirstFrameAfterTheTabShowsThePanelWhole)
+{
+    window.activateWindow(); // the focus settles first, so both frames agree on it
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget *panel = window.panel(GetParam());
+    QTest::mousePress(tab(GetParam()), Qt::LeftButton);
+    const QImage first = panel->grab().toImage();
+
+    QTest::mousePress(tab(0), Qt::LeftButton);
+    QTest::mousePress(tab(GetParam()), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frontPanel(window), panel);
+    EXPECT_FALSE(isEmptyPanel(first));
+    EXPECT_EQ(first, panel->grab().toImage());
+}
+
+INSTANTIATE_TEST_SUITE_P(Calculators, FirstShow, ::testing::Values(2, 4, 5, 6, 7, 8, 9),
+                         [](const auto &test) { return "Tab" + std::to_string(test.param); });
 
 TEST_F(FormMainTest, AnyButtonOnATabOrItsCaptionBringsItsPanelForward)
 {
