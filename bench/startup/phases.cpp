@@ -14,6 +14,7 @@
 #include "app/FormMain.h"
 #include "app/OutsideLibraries.h"
 #include "app/QtChinese.h"
+#include "app/QtStart.h"
 #include "app/Settings.h"
 #include "app/SingleInstance.h"
 #include "entry/AudioVoice.h"
@@ -150,13 +151,7 @@ int main(int argc, char **argv)
     unsetenv(kExecClock);
     steps.done("exec to main (loading and relocating libraries)");
 
-    // As main.cpp.
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
-    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
-        qputenv("QT_XCB_GL_INTEGRATION", "none");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    setQtStartOptions();
     QApplication app(argc, argv);
     steps.done("QApplication (display, platform plugin)");
 
