@@ -3,12 +3,11 @@
 #include "LoanControls.h"
 #include "ScheduleChart.h"
 #include "ScheduleTable.h"
-#include "kit/KindIconProvider.h"
+#include "kit/SaveDialog.h"
 
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -21,26 +20,8 @@ namespace 房贷计算 {
 
 namespace {
 
-using panekit::KindIconProvider;
-
 constexpr char kUtf8Mark[] = "\xEF\xBB\xBF"; // lets spreadsheet programs tell UTF-8
 
-// The CSV file of `title` the user picks, starting in `folder` with
-// `suggested`; empty when they cancel.
-QString askCsvPath(QWidget *parent, const QString &title, const QString &folder, const QString &suggested)
-{
-    KindIconProvider icons; // outlives the dialog, which only borrows it
-    QFileDialog dialog(parent, QStringLiteral("导出") + title);
-    dialog.setIconProvider(&icons); // before it lists a folder
-    dialog.setNameFilter(QStringLiteral("CSV 文件 (*.csv)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.setDirectory(folder);
-    dialog.selectFile(suggested);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().front();
-}
 
 } // namespace
 
@@ -134,7 +115,8 @@ void ScheduleView::exportSchedule()
         exportFolder_ = QDir::homePath();
     const QString title = front()->accessibleName();
     const QString suggested = QStringLiteral("%1-%2.csv").arg(title, methodName(method()));
-    const QString path = askCsvPath(this, title, exportFolder_, suggested);
+    const panekit::SaveKind csv{QStringLiteral("导出") + title, QStringLiteral("CSV 文件 (*.csv)"), QStringLiteral("csv")};
+    const QString path = panekit::askSavePath(this, csv, exportFolder_, suggested, panekit::Overwrite::DialogAsks);
     if (path.isEmpty())
         return;
     exportFolder_ = QFileInfo(path).absolutePath();

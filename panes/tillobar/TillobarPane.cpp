@@ -3,15 +3,14 @@
 #include "CapitalAmount.h"
 #include "kit/DisplayLine.h"
 #include "kit/KeyPad.h"
-#include "kit/KindIconProvider.h"
 #include "kit/Look.h"
 #include "kit/ReadAloudToggle.h"
+#include "kit/SaveDialog.h"
 #include "kit/Tape.h"
 
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -130,6 +129,7 @@ constexpr int kItemsWidth = 40;
 constexpr int kSmallButtonHeight = 22;
 constexpr int kDefaultPlaces = 2; // "2" among 0, 1, 2, 3, 4, F, A
 const QString kCopySound = QStringLiteral("复制.wav");
+const panekit::SaveKind kTapeText{QStringLiteral("保存记录"), QStringLiteral("文本文件 (*.txt)"), QStringLiteral("txt")};
 
 // Whether a line read back from the kept tape is one the pane could have
 // written: a single line of printable text of sensible length.
@@ -376,7 +376,7 @@ void TillobarPane::saveTape()
         saveFolder_ = QDir::homePath();
     QString name = QStringLiteral("财会计算记录.txt");
     for (;;) {
-        const QString path = askSavePath(saveFolder_, name);
+        const QString path = panekit::askSavePath(this, kTapeText, saveFolder_, name, panekit::Overwrite::PaneAsks);
         if (path.isEmpty())
             return;
         saveFolder_ = QFileInfo(path).absolutePath();
@@ -388,23 +388,6 @@ void TillobarPane::saveTape()
     }
 }
 
-// The text file the user picks, starting in `folder` with `suggested`;
-// empty when they cancel.
-QString TillobarPane::askSavePath(const QString &folder, const QString &suggested)
-{
-    panekit::KindIconProvider icons; // outlives the dialog, which only borrows it
-    QFileDialog dialog(this, QStringLiteral("保存记录"));
-    dialog.setIconProvider(&icons); // before it lists a folder
-    dialog.setNameFilter(QStringLiteral("文本文件 (*.txt)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite); // the pane asks, in its own words
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    dialog.setDirectory(folder);
-    dialog.selectFile(suggested);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().front();
-}
 
 bool TillobarPane::confirmReplace(const QString &fileName)
 {

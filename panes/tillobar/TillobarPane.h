@@ -68,7 +68,6 @@ private:
     void refresh();
     void showTape();
     void keepTape();
-    QString askSavePath(const QString &folder, const QString &suggested);
     bool confirmReplace(const QString &fileName);
     void tell(const QString &text);
 
